@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds incrementally and starts the main program.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+./scripts/build.sh
+BIN=build/bin
+if [ -x "$BIN/Quillo" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$BIN/Quillo" "$@"
+elif [ -x "$BIN/quillo-cli" ]; then
+  exec "$BIN/quillo-cli" scan "$@"
+fi
+echo "Built the engine library and its tests; no program exists yet."
+echo "Programs folder: $BIN"
+ls -1 build/tests 2>/dev/null | sed 's/^/  test: /'

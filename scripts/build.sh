@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the shared build folder incrementally.
+# The one build serves the programs and every test: sanitizers on.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build}
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DQUILLO_SANITIZE=ON -DQUILLO_BUILD_TESTS=ON >/dev/null
+fi
+cmake --build "$BUILD_DIR" -- -j"$(nproc)" | grep -vE '^\[[0-9]+/[0-9]+\] ' || true
+test "${PIPESTATUS[0]}" -eq 0

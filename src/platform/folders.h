@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Well-known folders of the running system. Every non-empty result ends with
+// the host's path separator.
+namespace platform {
+
+QString TempFolder();
+QString CurrentFolder();
+QString ProgramFolder();
+
+// Shell special-folder numbers the programs ask for.
+enum Csidl : int {
+  CSIDL_RECENT = 8,
+  CSIDL_APPDATA = 26,
+  CSIDL_INTERNET_CACHE = 32,
+  CSIDL_WINDOWS = 36,
+};
+
+// The folder of a special-folder number, or an empty text when this system
+// has no such folder. With create set, a missing folder is created first.
+QString SpecialFolder(int csidl, bool create);
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/folders.h"
+
+#include "platform/file_names.h"
+
+#include <QDir>
+
+#include <limits.h>
+#include <pwd.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+QString WithSeparator(const QString& path) {
+  if (path.isEmpty() || path.endsWith(u'/')) return path;
+  return path + u'/';
+}
+
+bool IsDirectory(const char* path) {
+  struct stat st;
+  return path && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QString EnvPath(const char* name) {
+  const char* value = ::getenv(name);
+  return value ? NativeToText(value) : QString();
+}
+
+QString HomeFolder() {
+  QString home = EnvPath("HOME");
+  if (home.isEmpty()) {
+    if (const passwd* pw = ::getpwuid(::geteuid())) home = NativeToText(pw->pw_dir);
+  }
+  return home.startsWith(u'/') ? WithSeparator(home) : QString();
+}
+
+// An XDG base folder: the variable when it holds an absolute path, else the
+// fallback under the home folder.
+QString XdgFolder(const char* variable, const QString& fallback) {
+  const QString value = EnvPath(variable);
+  if (value.startsWith(u'/')) return WithSeparator(value);
+  const QString home = HomeFolder();
+  return home.isEmpty() ? QString() : home + fallback;
+}
+
+QString SpecialFolderText(int csidl) {
+  switch (csidl) {
+    case CSIDL_INTERNET_CACHE: return XdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache/"));
+    case CSIDL_APPDATA: return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config/"));
+    case CSIDL_RECENT: {
+      const QString data = XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share/"));
+      return data.isEmpty() ? data : data + QStringLiteral("RecentDocuments/");
+    }
+    default: return {};  // no Windows folder, nothing else mapped
+  }
+}
+
+}  // namespace
+
+QString TempFolder() {
+  const char* tmp = ::getenv("TMPDIR");
+  if (tmp && *tmp == '/' && IsDirectory(tmp)) return WithSeparator(NativeToText(tmp));
+  return QStringLiteral("/tmp/");
+}
+
+QString CurrentFolder() {
+  std::vector<char> buffer(PATH_MAX);
+  if (!::getcwd(buffer.data(), buffer.size())) return {};
+  return WithSeparator(NativeToText(buffer.data()));
+}
+
+QString ProgramFolder() {
+  std::vector<char> buffer(PATH_MAX);
+  const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+  if (n <= 0) return {};
+  const QString exe = NativeToText(QByteArrayView(buffer.data(), n));
+  return exe.left(exe.lastIndexOf(u'/') + 1);
+}
+
+QString SpecialFolder(int csidl, bool create) {
+  const QString folder = SpecialFolderText(csidl);
+  if (!folder.isEmpty() && create) {
+    bool ok = false;
+    const QByteArray native = TextToNative(folder, &ok);
+    if (ok && !IsDirectory(native.constData())) QDir().mkpath(folder);
+  }
+  return folder;
+}
+
+}  // namespace platform
