@@ -1,0 +1,24 @@
+#include "profile/ini_disk.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+TIniDiskState StatIniFile(const QString& fileName) { return platform::StampOf(fileName); }
+
+std::optional<QByteArray> ReadIniFile(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
+}
+
+bool SaveIniFile(const QString& fileName, const QByteArray& bytes) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
