@@ -89,8 +89,8 @@ TEST(PathRulesPosix, IsValidPath) {
       {u"//tmp"_qs, true, false},
       {u"/tmp//x"_qs, true, false},
       {u"/tmp//x"_qs, false, false},
-      {u"/tm" + QChar(u'\0') + u"p/x"_qs, true, false},
-      {u"/tmp/x" + QChar(u'\0'), true, false},
+      {u"/tm"_qs + QChar(u'\0') + u"p/x"_qs, true, false},
+      {u"/tmp/x"_qs + QChar(u'\0'), true, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(PathRules::Posix().IsValidPath(c.path, c.absolute), c.valid)
