@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,13 +27,23 @@ bool IsWholePayload(const QString& value) {
   return colon > 0 && ok && value.size() - colon - 1 == length;
 }
 
-// Writes values of changing size until it is killed.
-[[noreturn]] void WriteForever(const QString& path, unsigned seed) {
+// Writes values of changing size until it is killed; reports each finished
+// write with one byte on the pipe.
+[[noreturn]] void WriteForever(const QString& path, unsigned seed, int doneFd) {
   std::mt19937 rng(seed);
   TZunIniFile ini(path);
   for (int round = 0;; ++round) {
     ini.WriteString("data", "payload", Payload(int(rng() % 400000), round));
+    (void)!::write(doneFd, "w", 1);
   }
+}
+
+// Waits until the writer has finished its first write, so that every kill
+// lands on a writer that is busy with a later one.
+bool WaitForFirstWrite(int doneFd) {
+  pollfd fd{doneFd, POLLIN, 0};
+  char byte = 0;
+  return ::poll(&fd, 1, 30000) == 1 && ::read(doneFd, &byte, 1) == 1;
 }
 
 }  // namespace
@@ -52,14 +63,20 @@ TEST(IniKilledWriter, NeverLeavesATruncatedFile) {
   QString previous = Payload(200000, 0);
   const int kills = 60;
   for (int i = 0; i < kills; ++i) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) WriteForever(path, unsigned(i));
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 60000));
+    if (child == 0) WriteForever(path, unsigned(i), done[1]);
+    ::close(done[1]);
+    const bool wrote = WaitForFirstWrite(done[0]);
+    ::close(done[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 20000));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(wrote) << "kill " << i << ": the writer never finished a write";
 
     TZunIniFile ini(path);
     const QString payload = ini.ReadString("data", "payload", "");
@@ -70,7 +87,6 @@ TEST(IniKilledWriter, NeverLeavesATruncatedFile) {
     changed += payload != previous;
     previous = payload;
   }
-  // The writer got to finish writes between the kills: they hit it at work.
-  std::printf("%d kills, %d after a finished write\n", kills, changed);
-  EXPECT_GT(changed, 0);
+  // Every kill followed a finished write, so the content moved on.
+  EXPECT_GT(changed, kills / 2);
 }

@@ -101,5 +101,5 @@ TEST(PathUtils, HostUsesPosixRulesOnLinux) {
   EXPECT_EQ(IncludeBackslash(u"/tmp"_qs), u"/tmp/"_qs);
   EXPECT_EQ(FolderOf(u"/tmp/a\\b"_qs), u"/tmp/"_qs);
   EXPECT_TRUE(IsValidPath(u"/tmp/x"_qs, true));
-  EXPECT_FALSE(IsValidPath(u"C:\\Temp"_qs, true));
+  EXPECT_FALSE(IsValidPath(u"C:/Temp"_qs, true));  // the folder part does not begin at the root
 }
