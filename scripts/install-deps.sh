@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   util-linux procps python3 xvfb xauth
   fonts-wine fonts-wqy-microhei
-  osslsigncode librsvg2-bin
+  osslsigncode librsvg2-bin libxml2-utils
 )
 
 missing=()

@@ -1,0 +1,105 @@
+#include "localisation/app_multi_langs.h"
+
+#include "config/app_configs.h"
+#include "localisation/app_fonts.h"
+#include "localisation/convert_escapes.h"
+#include "localisation/pack_limits.h"
+#include "localisation/string_table.h"
+#include "profile/ini_file.h"
+#include "util/folder_utils.h"
+
+// The vendor's site and mailbox are settings of the build (src/CMakeLists.txt).
+#if !defined(QUILLO_VENDOR_SITE) || !defined(QUILLO_SUPPORT_MAILBOX)
+#error "QUILLO_VENDOR_SITE and QUILLO_SUPPORT_MAILBOX must be set by the build"
+#endif
+
+namespace {
+
+const QString kStringRes = QStringLiteral("StringRes");
+const QString kHelpFileName = QStringLiteral("help.chm");
+const QString kTitleId = QStringLiteral("STR_ApplicationTitle");
+
+QString VendorSite() {
+  return QStringLiteral(QUILLO_VENDOR_SITE);
+}
+
+bool IsProfileBlank(QChar c) {
+  return c == u' ' || c == u'\t';
+}
+
+// A profile read trims blanks around a value and removes one pair of
+// enclosing quotes; a value that would lose either is written inside quotes so
+// that it reads back as it was.
+QString ProtectedValue(const QString& value) {
+  if (value.isEmpty()) return value;
+  const bool blankEdge = IsProfileBlank(value.front()) || IsProfileBlank(value.back());
+  const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+                      value.back() == value.front();
+  return blankEdge || quoted ? u'"' + value + u'"' : value;
+}
+
+}  // namespace
+
+TAppMultiLangs::TAppMultiLangs(const QString& AIniFileName, const QString& APath)
+    : TAppMultiLangs(AIniFileName, APath, ::ProgramFolder(), AppStringVars, AppFonts) {}
+
+TAppMultiLangs::TAppMultiLangs(const QString& AIniFileName, const QString& APath,
+                               const QString& AProgramFolder, TZunMultiLanguageVars& AStringVars,
+                               TAppMultiFonts& AFonts)
+    : TZunMultiLanguages(AIniFileName, APath, AProgramFolder),
+      FStringVars(AStringVars),
+      FFonts(AFonts),
+      FURLForum(VendorSite() + QStringLiteral("/enforum")),
+      FURLHomePage(VendorSite()),
+      FURLTechnicalSupportEmail(QStringLiteral("mailto:") + QStringLiteral(QUILLO_SUPPORT_MAILBOX)),
+      FURLResourceOnLine(VendorSite()),
+      FURLFocusOnProduct(VendorSite() + QStringLiteral("/index.php/news/newslist")),
+      FURLOfficialWebsite(VendorSite()),
+      FURLLiveUpdate(VendorSite() + QStringLiteral("/software/updates/updates.ini")) {}
+
+bool TAppMultiLangs::DoLoadingStrings(TZunIniFile& AIniFile) {
+  TZunMultiLanguages::DoLoadingStrings(AIniFile);
+  for (int i = 0; i < FStringVars.Count(); ++i) {
+    const QString key = FStringVars.GetName(i);
+    // A missing key keeps the current text as it is (it is already decoded).
+    if (!AIniFile.ValueExists(kStringRes, key)) continue;
+    const QString value = AIniFile.ReadString(kStringRes, key, QString());
+    if (value.size() > kMaxPackTextLength) continue;
+    FStringVars.SetValue(i, ConvertEscapes(value, TEscapeDirection::edDecode));
+  }
+  UpdateApplicationTitle();
+  return true;
+}
+
+void TAppMultiLangs::UpdateApplicationTitle() {
+  if (!FConfigs) return;
+  QString title;
+  for (int i = 0; i < FStringVars.Count(); ++i) {
+    if (FStringVars.GetName(i) == kTitleId) title = FStringVars.GetValue(i);
+  }
+  FConfigs->SetApplicationTitle(title.isEmpty() ? FConfigs->ApplicationTitleDup() : title);
+}
+
+bool TAppMultiLangs::DoSavingStrings(TZunIniFile& AIniFile) {
+  TZunMultiLanguages::DoSavingStrings(AIniFile);
+  bool written = true;
+  for (int i = 0; i < FStringVars.Count(); ++i) {
+    const QString value = ConvertEscapes(FStringVars.GetValue(i), TEscapeDirection::edEncode);
+    written =
+        AIniFile.WriteString(kStringRes, FStringVars.GetName(i), ProtectedValue(value)) && written;
+  }
+  return written;
+}
+
+void TAppMultiLangs::DoLanguageChanged() {
+  TZunMultiLanguages::DoLanguageChanged();
+  const QString folder = CurrentLanguagePath();
+  FHelpFile = folder + kHelpFileName;
+  FHelpFileIntroduction = FHelpFile;
+  FHelpFileQuickStart = FHelpFile;
+  LoadPackFonts(FFonts, folder);
+  if (FConfigs) FConfigs->SetLanguageID(static_cast<quint16>(CurrentLanguageID()));
+  FRefreshList.RefreshVisible();
+}
+
+TAppMultiLangs AppLanguages(QStringLiteral("QuilloStrs.ini"), QString());

@@ -1,0 +1,28 @@
+#include "localisation/load_app_language.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+#include "config/app_configs.h"
+#include "localisation/app_multi_langs.h"
+#include "util/path_rules.h"
+
+bool LoadAppLanguage(TAppMultiLangs& ALanguages, TAppConfigs& AConfigs) {
+  try {
+    ALanguages.SetConfigs(&AConfigs);
+    const QString packs = QStringLiteral("Langs") + PathRules::Host().Separator();
+    QDir().mkpath(ALanguages.ProgramFolder() + packs);
+    ALanguages.Parse(packs);
+    ALanguages.SetCurrentLanguageID(AConfigs.LanguageID());
+    AConfigs.SetLanguageID(static_cast<quint16>(ALanguages.CurrentLanguageID()));
+    return ALanguages.Count() > 0 && QFileInfo(ALanguages.CurrentStringResFile()).isFile();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool LoadAppLanguage() {
+  TAppConfigs* configs = AppLanguages.Configs();
+  return configs ? LoadAppLanguage(AppLanguages, *configs) : false;
+}
