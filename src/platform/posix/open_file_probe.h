@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/types.h>
+
+namespace platform {
+
+enum class OpenProbe {
+  Free,     // nobody else holds the file open; a write lease is held on fd
+  InUse,
+  Changed,  // the name no longer names the expected regular file
+  Failed,
+};
+
+// Opens the regular file name in dirFd for the probe and tells whether
+// another open descriptor refers to it. On Free with *leaseFd >= 0 the caller
+// holds a write lease until it closes *leaseFd, so the file cannot be opened
+// by anyone in between (an open waits for the lease to go).
+//
+// The probe is a write lease, which fails while any other descriptor is open.
+// Leases need the file's owner (or CAP_LEASE) and a file system that supports
+// them; otherwise the descriptors of every visible process are compared.
+OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t inode, int* leaseFd);
+
+// Whether a descriptor of any process this one may inspect refers to the file;
+// ignoreOwnFd is this process's probe descriptor (or -1).
+bool IsOpenByAnyProcess(dev_t device, ino_t inode, int ignoreOwnFd);
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/trash.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <sys/types.h>
+
+#include <vector>
+
+namespace platform {
+
+// Removes one entry and, for a real folder, everything in it, relative to the
+// folder descriptor parentFd. Never follows a symlink (a link is removed as
+// itself) and never enters a folder on another file system than device. The
+// user's own folders that lack write permission are made writable first, so
+// a read-only tree in a trash folder can still be emptied.
+class TreeRemover {
+public:
+  TreeRemover(quint64 device, uid_t uid) : device_(device), uid_(uid) {}
+
+  // True when nothing of the entry is left. pathText names the entry in
+  // reports.
+  bool Remove(int parentFd, const char* name, const QString& pathText);
+
+  qint64 FilesRemoved() const { return files_; }
+  qint64 BytesRemoved() const { return bytes_; }
+  const std::vector<TrashLeftover>& Left() const { return left_; }
+
+private:
+  bool RemoveFolder(int parentFd, const char* name, const QString& pathText, quint64 inode,
+                    int depth);
+  bool RemoveEntry(int parentFd, const char* name, const QString& pathText, int depth);
+  bool Leave(const QString& pathText, const QString& reason);
+
+  quint64 device_;
+  uid_t uid_;
+  qint64 files_ = 0;
+  qint64 bytes_ = 0;
+  std::vector<TrashLeftover> left_;
+};
+
+// The names in an open folder, "." and ".." left out (read through a
+// duplicate, so folderFd stays usable).
+std::vector<QByteArray> ReadFolderNames(int folderFd);
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include "platform/trash.h"
+
+#include "platform/file_names.h"
+#include "platform/posix/trash_info.h"
+#include "support/fs_fixtures.h"
+#include "support/scoped_env.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+
+using namespace platform;
+using namespace fs_fixtures;
+
+namespace {
+
+QByteArray InfoText(const QByteArray& path) {
+  return "[Trash Info]\nPath=" + path + "\nDeletionDate=2024-05-01T10:20:30\n";
+}
+
+void MakeTrash(const QByteArray& folder, mode_t mode = 0700) {
+  MakeFolder(folder, mode);
+  MakeFolder(folder + "/files", 0700);
+  MakeFolder(folder + "/info", 0700);
+}
+
+// One item: files/<name> as a small file, and its info file.
+void AddItem(const QByteArray& trash, const QByteArray& name, const QByteArray& original) {
+  MakeFile(trash + "/files/" + name, "0123456789");
+  MakeFile(trash + "/info/" + name + ".trashinfo", InfoText(original));
+}
+
+QByteArray Uid() { return QByteArray::number(::geteuid()); }
+
+// A home trash and a volume with every kind of per-volume trash folder.
+struct TrashFixture {
+  CleanTree tree;
+  CleanTree outside;
+  QByteArray root = Native(tree.Root());
+  QByteArray home = root + "data/Trash";
+  QByteArray volume = root + "vol";
+  QByteArray otherUser = volume + "/.Trash-12345";
+
+  TrashFixture() {
+    MakeFile(Native(outside.Root()) + "keep", "precious");
+    MakeFolder(root + "data");
+    MakeTrash(home);
+    AddItem(home, "a.txt", "/home/u/Docs/My%20Report%0A.txt");
+    AddItem(home, "bad", "/x/%FFname");
+    MakeFile(home + "/files/no_info", "12");
+    MakeFolder(home + "/files/dir");
+    MakeFile(home + "/files/dir/one", "1234567890");
+    MakeFolder(home + "/files/dir/sub");
+    MakeFile(home + "/files/dir/sub/two", "12345678901234567890", 0444);
+    MakeFolder(home + "/files/dir/locked", 0755);
+    ::chmod((home + "/files/dir/sub").constData(), 0555);
+    ::chmod((home + "/files/dir/locked").constData(), 0);
+    MakeSymlink(Native(outside.Root()), home + "/files/dir/to_outside");
+    MakeFile(home + "/info/dir.trashinfo", InfoText("/home/u/dir"));
+    MakeFile(home + "/info/orphan.trashinfo", InfoText("/gone"));
+    MakeFile(home + "/directorysizes", "4096 1 dir\n");
+
+    MakeFolder(volume);
+    MakeFolder(volume + "/.Trash", 01777);
+    MakeTrash(volume + "/.Trash/" + Uid());
+    AddItem(volume + "/.Trash/" + Uid(), "shared", "relative/shared.txt");
+    MakeTrash(volume + "/.Trash-" + Uid());
+    AddItem(volume + "/.Trash-" + Uid(), "own", "own.txt");
+    MakeTrash(otherUser);
+    AddItem(otherUser, "theirs", "theirs.txt");
+  }
+
+  TrashScope Scope() const {
+    return {NativeToText(home + "/"), {NativeToText(volume + "/")}, quint32(::geteuid())};
+  }
+};
+
+}  // namespace
+
+TEST(TrashInfo, ParsesTheInfoGroupOnly) {
+  const TrashInfo info = ParseTrashInfo(
+      "Path=/wrong\n[Other]\nPath=/wrong\n[Trash Info]\r\nPath=/a/b%20c%2Fd%zz%4\r\n"
+      "Path=/second\nDeletionDate=2024-01-02T03:04:05\n");
+  EXPECT_TRUE(info.valid);
+  EXPECT_EQ(info.originalPath, "/a/b c/d%zz%4");
+  EXPECT_EQ(info.deletionDate, u"2024-01-02T03:04:05");
+  EXPECT_FALSE(ParseTrashInfo("[Trash Info]\nDeletionDate=x\n").valid);
+  EXPECT_FALSE(ParseTrashInfo("[Trash Info]\nPath=a%00b\n").valid);
+  EXPECT_EQ(LastPathComponent("/a/b/c.txt"), "c.txt");
+  EXPECT_EQ(LastPathComponent("rel/dir/"), "dir");
+  EXPECT_EQ(LastPathComponent("plain"), "plain");
+}
+
+TEST(Trash, FindsOnlyTheUsersUsableTrashFolders) {
+  TrashFixture f;
+  // A second volume whose ".Trash" is not sticky, a third where it is a symlink.
+  const QByteArray loose = f.root + "loose";
+  MakeFolder(loose);
+  MakeFolder(loose + "/.Trash", 0777);
+  MakeTrash(loose + "/.Trash/" + Uid());
+  const QByteArray linked = f.root + "linked";
+  MakeFolder(linked);
+  MakeSymlink(f.volume + "/.Trash", linked + "/.Trash");
+
+  TrashScope scope = f.Scope();
+  scope.volumeTops.push_back(NativeToText(loose));
+  scope.volumeTops.push_back(NativeToText(linked + "/"));
+  const std::vector<QString> folders = TrashFolders(scope);
+  const std::vector<QString> expected = {
+      NativeToText(f.home + "/"),
+      NativeToText(f.volume + "/.Trash/" + Uid() + "/"),
+      NativeToText(f.volume + "/.Trash-" + Uid() + "/"),
+  };
+  EXPECT_EQ(folders, expected);
+}
+
+TEST(Trash, ListsItemsByOriginalNameWithFolderContentSizes) {
+  TrashFixture f;
+  std::map<QString, TrashItem> items;
+  for (TrashItem& item : ListTrash(f.Scope())) items[item.displayName] = item;
+
+  const QString report = u"My Report\n.txt"_qs;
+  const QString invalid = NativeToText("\xFFname");
+  for (const QString& name : {report, invalid, u"no_info"_qs, u"dir"_qs, u"shared.txt"_qs,
+                              u"own.txt"_qs})
+    EXPECT_TRUE(items.contains(name)) << name.toStdString();
+  EXPECT_EQ(items.size(), 6u);  // nothing of the other user's trash
+  EXPECT_EQ(items[report].entry.size, 10);
+  EXPECT_EQ(items[report].originalPath, u"/home/u/Docs/My Report\n.txt");
+  EXPECT_EQ(items[report].deletionDate, u"2024-05-01T10:20:30");
+  EXPECT_EQ(items[report].filesPath, NativeToText(f.home + "/files/a.txt"));
+  const qint64 linkSize = Native(f.outside.Root()).size();
+  EXPECT_EQ(items[u"dir"_qs].entry.size, 10 + 20 + linkSize);
+  EXPECT_EQ(items[u"dir"_qs].entry.kind, FileKind::Directory);
+}
+
+TEST(Trash, EmptyingRemovesItemsAndKeepsTheTrashFolders) {
+  TrashFixture f;
+  const EmptyTrashReport report = EmptyTrash(f.Scope());
+  EXPECT_TRUE(report.left.empty()) << report.left.front().path.toStdString();
+  EXPECT_EQ(report.itemsRemoved, 6);
+  EXPECT_EQ(report.infoFilesRemoved, 6);  // five items with info, one orphan
+  EXPECT_EQ(report.filesRemoved, 8);      // six items, inside dir: two files and a link
+  const qint64 linkSize = Native(f.outside.Root()).size();
+  EXPECT_EQ(report.bytesRemoved, 10 * 4 + 2 + 10 + 20 + linkSize);
+
+  for (const QByteArray& trash : {f.home, f.volume + "/.Trash/" + Uid(), f.volume + "/.Trash-" + Uid()}) {
+    SCOPED_TRACE(trash.toStdString());
+    EXPECT_TRUE(Exists(trash + "/files"));
+    EXPECT_TRUE(Exists(trash + "/info"));
+    EXPECT_EQ(::rmdir((trash + "/files").constData()), 0) << "files/ not empty";
+    EXPECT_EQ(::rmdir((trash + "/info").constData()), 0) << "info/ not empty";
+  }
+  EXPECT_FALSE(Exists(f.home + "/directorysizes"));
+  EXPECT_TRUE(Exists(f.otherUser + "/files/theirs"));
+  EXPECT_TRUE(Exists(f.otherUser + "/info/theirs.trashinfo"));
+  EXPECT_EQ(f.outside.Read("keep"), "precious");
+  EXPECT_TRUE(ListTrash(f.Scope()).empty());
+}
+
+TEST(Trash, EmptyingAsAnOrdinaryUserClearsReadOnlyFolders) {
+  if (!IsRoot()) GTEST_SKIP() << "needs root to hand the tree to another user";
+  TrashFixture f;
+  ASSERT_EQ(::chmod(f.root.constData(), 0755), 0);
+  ChownTree(f.root, kNobodyUid, kNobodyGid);
+  const int status = RunAs(kNobodyUid, kNobodyGid, [&] {
+    TrashScope scope = f.Scope();
+    scope.uid = kNobodyUid;
+    MakeTrash(f.volume + "/.Trash-65534");
+    AddItem(f.volume + "/.Trash-65534", "mine", "mine.txt");
+    const EmptyTrashReport report = EmptyTrash(scope);
+    for (const TrashLeftover& left : report.left)
+      ::fprintf(stderr, "left %s: %s\n", qPrintable(left.path), qPrintable(left.reason));
+    // The home trash (with the read-only folder) and the user's own volume trash.
+    return report.left.empty() && report.itemsRemoved == 5 && !Exists(f.home + "/files/dir") ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST(Trash, CurrentScopeFollowsTheDataHome) {
+  CleanTree tree;
+  const ScopedEnv data("XDG_DATA_HOME", Native(tree.Root() + "share").constData());
+  MakeFolder(Native(tree.Root()) + "share");
+  const TrashScope scope = CurrentTrashScope();
+  EXPECT_EQ(scope.uid, quint32(::geteuid()));
+  char real[PATH_MAX];
+  ASSERT_NE(::realpath(Native(tree.Root() + "share").constData(), real), nullptr);
+  EXPECT_EQ(scope.homeTrash, NativeToText(real) + u"/Trash/"_qs);
+  EXPECT_FALSE(scope.volumeTops.empty());
+}
