@@ -1,6 +1,7 @@
 // Idle cost of PumpMessages: what a scan pays per call when no event waits.
-// The reference is one zero-timeout poll() system call, the least a pump that
-// looks at the window system's connection can cost.
+// The references, measured in the same run: one zero-timeout poll() system
+// call (the least a pump that asks the window system can cost) and Qt's own
+// full processEvents().
 #include "util/pump_messages.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,11 @@ static void BM_PumpMessagesIdle(benchmark::State& state) {
   for (auto _ : state) PumpMessages();
 }
 BENCHMARK(BM_PumpMessagesIdle);
+
+static void BM_ReferenceProcessEvents(benchmark::State& state) {
+  for (auto _ : state) QCoreApplication::processEvents();
+}
+BENCHMARK(BM_ReferenceProcessEvents);
 
 static void BM_ReferencePollSyscall(benchmark::State& state) {
   pollfd fd{0, POLLIN, 0};

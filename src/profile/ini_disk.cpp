@@ -1,7 +1,8 @@
 #include "profile/ini_disk.h"
 
+#include "util/atomic_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 TIniDiskState StatIniFile(const QString& fileName) { return platform::StampOf(fileName); }
 
@@ -14,11 +15,5 @@ std::optional<QByteArray> ReadIniFile(const QString& fileName) {
 }
 
 bool SaveIniFile(const QString& fileName, const QByteArray& bytes) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return WriteFileAtomically(fileName, bytes);
 }
