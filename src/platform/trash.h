@@ -54,9 +54,10 @@ struct EmptyTrashReport {
 };
 
 // Removes every item of files/ (recursively) and its info file, then info
-// files without an item and the "directorysizes" cache. Read-only files and
-// files held open are removed too: the user asked for the trash to be
-// emptied, and removing a name never harms a program that holds the file.
+// files without an item and the "directorysizes" cache. The rules of every
+// delete hold here too: a file the user may not write, a file another process
+// holds open and a special file stay, with their reason in left; a trashed
+// folder that still holds one stays with it, and so does its info file.
 EmptyTrashReport EmptyTrash(const TrashScope& scope);
 
 }  // namespace platform

@@ -56,7 +56,7 @@ struct TrashFixture {
     MakeFolder(home + "/files/dir");
     MakeFile(home + "/files/dir/one", "1234567890");
     MakeFolder(home + "/files/dir/sub");
-    MakeFile(home + "/files/dir/sub/two", "12345678901234567890", 0444);
+    MakeFile(home + "/files/dir/sub/two", "12345678901234567890");
     MakeFolder(home + "/files/dir/locked", 0755);
     ::chmod((home + "/files/dir/sub").constData(), 0555);
     ::chmod((home + "/files/dir/locked").constData(), 0);
@@ -161,6 +161,45 @@ TEST(Trash, EmptyingRemovesItemsAndKeepsTheTrashFolders) {
   EXPECT_TRUE(Exists(f.otherUser + "/info/theirs.trashinfo"));
   EXPECT_EQ(f.outside.Read("keep"), "precious");
   EXPECT_TRUE(ListTrash(f.Scope()).empty());
+}
+
+// Emptying follows the rules of every delete: what no delete may touch stays
+// with its reason, and so does the item that holds it, with its info file.
+TEST(Trash, EmptyingLeavesReadOnlyInUseAndSpecialFiles) {
+  CleanTree tree;
+  const QByteArray trash = Native(tree.Root()) + "Trash";
+  MakeTrash(trash);
+  AddItem(trash, "plain", "/home/u/plain");
+  AddItem(trash, "ro", "/home/u/ro");
+  ::chmod((trash + "/files/ro").constData(), 0444);
+  AddItem(trash, "held", "/home/u/held");
+  MakeFifo(trash + "/files/fifo");
+  MakeSocket(trash + "/files/sock");
+  MakeFolder(trash + "/files/tree");
+  MakeFile(trash + "/files/tree/ro_inside", "x", 0444);
+  MakeFile(trash + "/files/tree/plain_inside", "x");
+  MakeFile(trash + "/info/tree.trashinfo", InfoText("/home/u/tree"));
+  HeldOpen held(trash + "/files/held");
+  ASSERT_TRUE(held.Ready());
+
+  const EmptyTrashReport report = EmptyTrash({NativeToText(trash + "/"), {}, quint32(::geteuid())});
+  std::map<QString, QString> left;
+  for (const TrashLeftover& item : report.left) left[item.path.mid(NativeToText(trash).size())] = item.reason;
+  const std::map<QString, QString> expected{
+      {"/files/ro", "read-only"},
+      {"/files/held", "in use"},
+      {"/files/fifo", "special file"},
+      {"/files/sock", "special file"},
+      {"/files/tree/ro_inside", "read-only"},
+  };
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(report.itemsRemoved, 1);
+  EXPECT_EQ(report.filesRemoved, 2);  // plain, tree/plain_inside
+  EXPECT_FALSE(Exists(trash + "/files/plain"));
+  EXPECT_FALSE(Exists(trash + "/files/tree/plain_inside"));
+  for (const char* kept : {"/files/ro", "/info/ro.trashinfo", "/files/held", "/info/held.trashinfo",
+                           "/files/fifo", "/files/sock", "/files/tree/ro_inside", "/info/tree.trashinfo"})
+    EXPECT_TRUE(Exists(trash + kept)) << kept;
 }
 
 TEST(Trash, EmptyingAsAnOrdinaryUserClearsReadOnlyFolders) {

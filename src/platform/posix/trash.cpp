@@ -9,6 +9,7 @@
 #include "platform/posix/trash_info.h"
 #include "platform/posix/tree_remover.h"
 #include "platform/posix/unique_fd.h"
+#include "platform/real_folder.h"
 #include "platform/volumes.h"
 
 #include <QFile>
@@ -31,16 +32,6 @@ constexpr qint64 kMaxInfoFileSize = 64 * 1024;
 const QByteArray kInfoSuffix = QByteArrayLiteral(".trashinfo");
 
 QString WithSeparator(const QString& path) { return path.endsWith(u'/') ? path : path + u'/'; }
-
-// The real path of a folder the user configured (its own symlinks are the
-// user's choice); empty when it does not exist.
-QString RealFolder(const QString& path) {
-  bool ok = false;
-  const QByteArray native = TextToNative(path, &ok);
-  char resolved[PATH_MAX];
-  if (!ok || native.isEmpty() || !::realpath(native.constData(), resolved)) return {};
-  return WithSeparator(NativeToText(resolved));
-}
 
 QString DataHome() {
   const char* xdg = ::getenv("XDG_DATA_HOME");

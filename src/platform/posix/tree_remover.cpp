@@ -1,7 +1,9 @@
 #include "platform/posix/tree_remover.h"
 
+#include "platform/delete_file.h"
 #include "platform/file_names.h"
 #include "platform/posix/dirent_kind.h"
+#include "platform/posix/open_file_probe.h"
 #include "platform/posix/unique_fd.h"
 
 #include <errno.h>
@@ -62,13 +64,31 @@ bool TreeRemover::Remove(int parentFd, const char* name, const QString& pathText
 
 bool TreeRemover::RemoveEntry(int parentFd, const char* name, const QString& pathText, int depth) {
   struct statx st;
-  if (::statx(parentFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE | STATX_INO | STATX_SIZE,
-              &st) != 0)
+  if (::statx(parentFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+              STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_SIZE, &st) != 0)
     return errno == ENOENT ? true : Leave(pathText, ErrorText(errno));
   if (S_ISDIR(st.stx_mode)) {
     if (makedev(st.stx_dev_major, st.stx_dev_minor) != device_)
       return Leave(pathText, QStringLiteral("on another file system"));
     return RemoveFolder(parentFd, name, pathText, st.stx_ino, depth);
+  }
+  // The rules of every other delete: a special file, a file the user may not
+  // write and a file another process holds open stay where they are.
+  if (!S_ISREG(st.stx_mode) && !S_ISLNK(st.stx_mode))
+    return Leave(pathText, DeleteResultText(DeleteResult::SpecialFile));
+  UniqueFd lease;
+  if (S_ISREG(st.stx_mode)) {
+    if (IsReadOnlyFor(who_, st.stx_mode, st.stx_uid, st.stx_gid))
+      return Leave(pathText, DeleteResultText(DeleteResult::ReadOnly));
+    int leaseFd = -1;
+    switch (ProbeOpenElsewhere(parentFd, name, makedev(st.stx_dev_major, st.stx_dev_minor),
+                               st.stx_ino, &leaseFd)) {
+      case OpenProbe::Free: break;
+      case OpenProbe::InUse: return Leave(pathText, DeleteResultText(DeleteResult::InUse));
+      case OpenProbe::Changed: return Leave(pathText, DeleteResultText(DeleteResult::Replaced));
+      case OpenProbe::Failed: return Leave(pathText, DeleteResultText(DeleteResult::Failed));
+    }
+    lease.Reset(leaseFd);  // held across the unlink: nobody opens the file in between
   }
   if (::unlinkat(parentFd, name, 0) != 0)
     return errno == ENOENT ? true : Leave(pathText, ErrorText(errno));

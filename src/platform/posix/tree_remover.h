@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/posix/access_identity.h"
 #include "platform/trash.h"
 
 #include <QString>
@@ -15,7 +16,9 @@ namespace platform {
 // folder descriptor parentFd. Never follows a symlink (a link is removed as
 // itself) and never enters a folder on another file system than device. The
 // user's own folders that lack write permission are made writable first, so
-// a read-only tree in a trash folder can still be emptied.
+// a read-only tree in a trash folder can still be emptied; the files in it
+// follow the rules of every delete: a special file, a file the user may not
+// write and a file held open by another process are left and reported.
 class TreeRemover {
 public:
   TreeRemover(quint64 device, uid_t uid) : device_(device), uid_(uid) {}
@@ -36,6 +39,7 @@ private:
 
   quint64 device_;
   uid_t uid_;
+  AccessIdentity who_ = AccessIdentity::Current();
   qint64 files_ = 0;
   qint64 bytes_ = 0;
   std::vector<TrashLeftover> left_;

@@ -1,0 +1,268 @@
+#include "engine/app_cleaner.h"
+
+#include "platform/delete_file.h"
+#include "platform/folder_walker.h"
+#include "platform/folders.h"
+#include "platform/real_folder.h"
+#include "platform/trash.h"
+#include "util/path_utils.h"
+#include "util/pump_messages.h"
+#include "util/text_utils.h"
+
+#include <QByteArrayView>
+
+namespace {
+
+constexpr quint32 kTempBit = AppCategoryBit(zacTempFiles);
+constexpr quint32 kRecycleBit = AppCategoryBit(zacRecycleBin);
+
+// A sub-path below a special folder; empty when the system has no such
+// folder, so that an empty base never turns into a relative path.
+QString Below(const QString& base, const QString& subPath) {
+  if (base.isEmpty()) return {};
+  return IncludeBackslash(IncludeBackslash(base) + subPath);
+}
+
+// A root whose walk would take in the whole home folder or more.
+bool TakesInHome(const QString& realRoot, const QString& realHome) {
+  return realRoot == QStringLiteral("/") || (!realHome.isEmpty() && realHome.startsWith(realRoot));
+}
+
+}  // namespace
+
+// Which files of a walked folder count.
+struct TZKRAppCleaner::FileFilter {
+  QByteArrayView requiredSuffix;  // exact, case-sensitive; empty: every file
+  bool ownOnly = false;           // only entries owned by this user (shared temporary folder)
+  quint32 uid = 0;
+};
+
+TZKRAppCleaner::TZKRAppCleaner(QObject* AOwner)
+    : TZKRBaseCleaner(AOwner), FFolders(TZKRAppFolders::System()) {}
+
+TZKRAppCleaner::~TZKRAppCleaner() = default;
+
+void TZKRAppCleaner::SetFolders(TZKRAppFolders value) { FFolders = std::move(value); }
+
+qint32 TZKRAppCleaner::DoScan(quint32 AScanTypes) {
+  if (FOnBeginScan) FOnBeginScan(this);
+  ResetForScan(AScanTypes);
+  const auto finish = [this] {
+    FScanningEntry = nullptr;
+    FDeleter.reset();
+    FinishScan();
+    if (FOnEndScan) FOnEndScan(this);
+  };
+  qint32 result = 0;
+  try {
+    RebuildResults();
+    if (FIsNoGuard) FDeleter = std::make_unique<platform::FileDeleter>();
+    result = RunScanners();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  return result;
+}
+
+qint32 TZKRAppCleaner::DoNoGuard(quint32 AScanTypes) { return RunNoGuard(AScanTypes); }
+
+void TZKRAppCleaner::StopScan() { SetForceStop(true); }
+
+int TZKRAppCleaner::ScanSimpleResultsCount() const { return int(FScanSimpleResults.size()); }
+
+TZKRScanSimpleResult* TZKRAppCleaner::ScanSimpleResults(int index) const {
+  if (index < 0 || index >= ScanSimpleResultsCount()) return nullptr;
+  return FScanSimpleResults[size_t(index)].get();
+}
+
+void TZKRAppCleaner::RebuildResults() {
+  FScanSimpleResults.clear();
+  for (int id = 0; id < kAppCleanerCategoryCount; ++id)
+    FScanSimpleResults.push_back(std::make_unique<TZKRScanSimpleResult>(AppCategoryBit(id), 0, 0));
+}
+
+TZKRScanSimpleResult* TZKRAppCleaner::ResultOf(quint32 AScanType) {
+  return ScanSimpleResults(AppCategoryId(AScanType));
+}
+
+qint32 TZKRAppCleaner::RunScanners() {
+  using Scanner = qint32 (TZKRAppCleaner::*)();
+  static constexpr Scanner kScanners[kAppCleanerCategoryCount] = {
+      &TZKRAppCleaner::ScanTempFiles,       &TZKRAppCleaner::ScanInternetCache,
+      &TZKRAppCleaner::ScanRecycleBin,      &TZKRAppCleaner::ScanRecentDocuments,
+      &TZKRAppCleaner::ScanPrefetch,        &TZKRAppCleaner::ScanDownloadedProgramFiles,
+      &TZKRAppCleaner::ScanUpdateDownloads, &TZKRAppCleaner::ScanOfficeSetupFiles,
+      &TZKRAppCleaner::ScanMediaPlayerFiles, &TZKRAppCleaner::ScanFlashCookies,
+  };
+  qint32 result = 0;
+  for (int id = 0; id < kAppCleanerCategoryCount; ++id) {
+    if (FScanTypes & AppCategoryBit(id)) result = (this->*kScanners[id])();
+  }
+  return result;
+}
+
+QString TZKRAppCleaner::CategoryFolder(quint32 AScanType) const {
+  const auto special = [this](int csidl) {
+    return FFolders.SpecialFolder ? FFolders.SpecialFolder(csidl, false) : QString();
+  };
+  switch (AppCategoryId(AScanType)) {
+    case zacTempFiles: {
+      const QString temp = FFolders.TempFolder ? FFolders.TempFolder() : QString();
+      const QString current = FFolders.CurrentFolder ? FFolders.CurrentFolder() : QString();
+      if (temp.isEmpty() || SameTextNoCase(temp, current)) return {};
+      // The same folder under another spelling or through a symlink.
+      const QString realTemp = platform::RealFolder(temp);
+      if (!realTemp.isEmpty() && realTemp == platform::RealFolder(current)) return {};
+      return temp;
+    }
+    case zacInternetCache: return Below(special(platform::CSIDL_INTERNET_CACHE), {});
+    case zacRecentDocuments: return Below(special(platform::CSIDL_RECENT), {});
+    case zacPrefetch: return Below(special(platform::CSIDL_WINDOWS), QStringLiteral("Prefetch"));
+    case zacDownloadedProgramFiles:
+      return Below(special(platform::CSIDL_WINDOWS), QStringLiteral("Downloaded Program Files"));
+    case zacUpdateDownloads:
+      return Below(special(platform::CSIDL_WINDOWS), QStringLiteral("SoftwareDistribution/Download"));
+    case zacFlashCookies:
+      return Below(special(platform::CSIDL_APPDATA), QStringLiteral("Macromedia/Flash Player"));
+    default: return {};
+  }
+}
+
+QString TZKRAppCleaner::CategoryRoot(quint32 AScanType) const {
+  const QString folder = CategoryFolder(AScanType);
+  if (folder.isEmpty()) return {};
+  // The configured folder may itself be reached through a symlink (a moved
+  // cache, a TMPDIR link); below the real folder nothing is followed.
+  const QString real = platform::RealFolder(folder);
+  if (real.isEmpty()) return {};
+  const QString home = FFolders.HomeFolder ? FFolders.HomeFolder() : QString();
+  if (TakesInHome(real, platform::RealFolder(home))) return {};
+  return real;
+}
+
+QStringList TZKRAppCleaner::CategoryFolders(quint32 AScanType) const {
+  QStringList folders;
+  if (AScanType == kRecycleBit) {
+    if (FFolders.TrashScope) {
+      for (const QString& folder : platform::TrashFolders(FFolders.TrashScope())) folders << folder;
+    }
+    return folders;
+  }
+  const QString root = CategoryRoot(AScanType);
+  if (!root.isEmpty()) folders << root;
+  return folders;
+}
+
+qint32 TZKRAppCleaner::ScanCategoryFolder(quint32 AScanType) {
+  if (FForceStop) return 0;
+  const QString root = CategoryRoot(AScanType);
+  if (root.isEmpty()) return 0;
+  FileFilter filter;
+  switch (AppCategoryId(AScanType)) {
+    case zacPrefetch: filter.requiredSuffix = ".pf"; break;
+    case zacFlashCookies: filter.requiredSuffix = ".sol"; break;
+    case zacTempFiles:
+      // Shared by every user here: only the user's own entries are junk of theirs.
+      filter.ownOnly = true;
+      filter.uid = platform::CurrentUserId();
+      break;
+    default: break;
+  }
+  ScanFolder(AScanType, root, filter);
+  return 0;
+}
+
+qint32 TZKRAppCleaner::ScanTempFiles() { return ScanCategoryFolder(kTempBit); }
+qint32 TZKRAppCleaner::ScanInternetCache() { return ScanCategoryFolder(AppCategoryBit(zacInternetCache)); }
+qint32 TZKRAppCleaner::ScanRecentDocuments() {
+  return ScanCategoryFolder(AppCategoryBit(zacRecentDocuments));
+}
+qint32 TZKRAppCleaner::ScanPrefetch() { return ScanCategoryFolder(AppCategoryBit(zacPrefetch)); }
+qint32 TZKRAppCleaner::ScanDownloadedProgramFiles() {
+  return ScanCategoryFolder(AppCategoryBit(zacDownloadedProgramFiles));
+}
+qint32 TZKRAppCleaner::ScanUpdateDownloads() {
+  return ScanCategoryFolder(AppCategoryBit(zacUpdateDownloads));
+}
+qint32 TZKRAppCleaner::ScanOfficeSetupFiles() { return 1; }
+qint32 TZKRAppCleaner::ScanMediaPlayerFiles() { return 1; }
+qint32 TZKRAppCleaner::ScanFlashCookies() { return ScanCategoryFolder(AppCategoryBit(zacFlashCookies)); }
+
+void TZKRAppCleaner::ScanFolder(quint32 AScanType, const QString& root, const FileFilter& filter) {
+  using platform::WalkAction;
+  platform::FolderWalker walker;
+  walker.Walk(root, [&](const QString& folder, const platform::WalkEntry& entry) {
+    PumpMessages();
+    if (FForceStop) return WalkAction::Stop;
+    const QByteArrayView name = entry.NativeName();
+    if (name.startsWith('.')) return WalkAction::Skip;  // hidden, files and folders alike
+    if (entry.IsFolder()) {
+      if (filter.ownOnly) {
+        const platform::FileEntry* data = entry.Query();
+        if (!data || data->ownerId != filter.uid) return WalkAction::Skip;
+      }
+      FPathBuffer.resize(0);
+      FPathBuffer.append(folder).append(entry.Name()).append(u'/');
+      ReportFolder(FPathBuffer);
+      return WalkAction::Continue;
+    }
+    // The name decides before any stat: same result, far cheaper.
+    if (!filter.requiredSuffix.isEmpty() && !name.endsWith(filter.requiredSuffix))
+      return WalkAction::Continue;
+    const platform::FileEntry* data = entry.Query();
+    if (!data || data->kind == platform::FileKind::Directory) return WalkAction::Continue;
+    if (filter.ownOnly && data->ownerId != filter.uid) return WalkAction::Continue;
+    FPathBuffer.resize(0);
+    FPathBuffer.append(folder).append(entry.Name());
+    ReportFile(AScanType, FPathBuffer, *data);
+    return WalkAction::Continue;
+  });
+}
+
+void TZKRAppCleaner::ReportFolder(const QString& path) {
+  if (FOnScanning) FOnScanning(0, path, 0, nullptr, 0);
+}
+
+void TZKRAppCleaner::ReportFile(quint32 AScanType, const QString& path,
+                                const platform::FileEntry& entry) {
+  AddFound(entry.size);
+  if (TZKRScanSimpleResult* record = ResultOf(AScanType)) {
+    ++record->FilesCount;
+    record->FileSize += entry.size;
+  }
+  const platform::FileIdentity identity = entry.Identity();
+  FScanningEntry = &entry;
+  if (FOnScanning) {
+    FOnScanning(AScanType, path, quint32(quint64(entry.size)), &entry.lastAccessTime,
+                entry.attributes);
+  }
+  FScanningEntry = nullptr;
+  // Same rules as any clean: a file in use, read-only or special stays, and
+  // the entry must still be the one just reported.
+  if (FIsNoGuard && FDeleter &&
+      FDeleter->Delete(path, identity) == platform::DeleteResult::Deleted) {
+    ++FCleanTotalFilesCount;
+    FCleanTotalFilesSize += entry.size;
+  }
+}
+
+qint32 TZKRAppCleaner::ScanRecycleBin() {
+  if (FForceStop || !FFolders.TrashScope) return 0;
+  const std::vector<platform::TrashItem> items = platform::ListTrash(FFolders.TrashScope());
+  TZKRScanSimpleResult* record = ResultOf(kRecycleBit);
+  // Counted whether or not anyone listens, like every other category. The
+  // items are never deleted here: emptying the bin is the caller's decision.
+  for (const platform::TrashItem& item : items) {
+    AddFound(item.entry.size);
+    ++record->FilesCount;
+    record->FileSize += item.entry.size;
+    if (!FOnScanning) continue;
+    FScanningEntry = &item.entry;
+    FOnScanning(kRecycleBit, item.displayName, quint32(quint64(item.entry.size)),
+                &item.entry.lastAccessTime, item.entry.attributes);
+    FScanningEntry = nullptr;
+  }
+  return 0;
+}

@@ -1,0 +1,278 @@
+#include "engine/ext_cleaner.h"
+
+#include "platform/file_names.h"
+#include "platform/folder_walker.h"
+#include "platform/real_folder.h"
+#include "util/path_utils.h"
+#include "util/pump_messages.h"
+#include "util/text_utils.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+constexpr quint32 kHiddenBit = platform::FILE_ATTRIBUTE_HIDDEN;
+constexpr quint32 kSystemBit = platform::FILE_ATTRIBUTE_SYSTEM;
+constexpr quint32 kDirectoryBit = platform::FILE_ATTRIBUTE_DIRECTORY;
+constexpr quint32 kTemporaryBit = 0x100;
+constexpr int kPumpEvery = 30;  // pumps on every 31st entry of a folder
+
+char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// Whether name ends with suffix, ASCII letters folded. Comparing the native
+// bytes gives the same answer as comparing the decoded texts: a suffix of
+// UTF-8 text starts on a character boundary, and only ASCII letters fold.
+bool EndsWithNoCase(QByteArrayView name, QByteArrayView suffix) {
+  if (suffix.isEmpty() || name.size() < suffix.size()) return false;
+  const char* tail = name.data() + (name.size() - suffix.size());
+  for (qsizetype i = 0; i < suffix.size(); ++i) {
+    if (FoldAscii(tail[i]) != FoldAscii(suffix[i])) return false;
+  }
+  return true;
+}
+
+struct IdentityHash {
+  size_t operator()(const platform::FileIdentity& id) const {
+    return std::hash<quint64>()(id.inode * 0x9E3779B97F4A7C15ULL ^ id.device);
+  }
+};
+
+}  // namespace
+
+// What one scan needs beside the records.
+struct TZKRExtCleaner::ScanState {
+  struct Ext {
+    QString entry;      // as the option holds it (the record's Ext)
+    QByteArray native;  // trimmed, as native bytes; empty never matches
+  };
+
+  quint32 mask = 0;
+  qint32 days = 0;
+  TFileTime now = 0;
+  std::vector<Ext> exts;
+  // Folders already scanned, by identity: the same folder reached from two
+  // list entries, under another spelling or through a parent counts once.
+  std::unordered_set<platform::FileIdentity, IdentityHash> visited;
+  std::vector<QString> rootKeys;  // list entries already taken, for those that do not exist
+  // Per nesting level of the walk: the folder record and the pump counter.
+  std::vector<TZKRExtCleanerScanPathItem*> levelRecord;
+  std::vector<int> levelCount;
+  platform::FolderWalker walker;
+
+  const Ext* FirstMatch(QByteArrayView name) const {
+    for (const Ext& ext : exts) {
+      if (EndsWithNoCase(name, ext.native)) return &ext;
+    }
+    return nullptr;
+  }
+
+  void EnterLevel(int level, TZKRExtCleanerScanPathItem* record) {
+    if (levelRecord.size() <= size_t(level)) {
+      levelRecord.resize(size_t(level) + 1);
+      levelCount.resize(size_t(level) + 1);
+    }
+    levelRecord[size_t(level)] = record;
+    levelCount[size_t(level)] = 0;
+  }
+};
+
+TZKRExtCleaner::TZKRExtCleaner(QObject* AOwner)
+    : TZKRBaseCleaner(AOwner),
+      FScanOptions(std::make_unique<TZKRExtScanOption>()),
+      FClock([] { return CurrentUtcFileTime(); }) {}
+
+TZKRExtCleaner::~TZKRExtCleaner() = default;
+
+void TZKRExtCleaner::SetClock(std::function<TFileTime()> clock) { FClock = std::move(clock); }
+
+qint32 TZKRExtCleaner::DoScan(quint32) {
+  FScanStatus = zstScanning;
+  FForceStop = false;
+  FForcePause = false;
+  FScanResult = 0;
+  FScanTotalFilesCount = 0;
+  FScanTotalFilesSize = 0;
+  FScanFileItems.clear();
+  FScanPathItems.clear();
+  if (FOnBeginScan) FOnBeginScan(this);
+  const auto finish = [this] {
+    FinishScan();
+    if (FOnEndScan) FOnEndScan(this);
+  };
+  qint32 result = 0;
+  try {
+    result = ScanAll();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+  return result;
+}
+
+qint32 TZKRExtCleaner::DoNoGuard(quint32 AScanTypes) { return RunNoGuard(AScanTypes); }
+
+void TZKRExtCleaner::StopScan() { SetForceStop(true); }
+
+qint32 TZKRExtCleaner::ScanAll() {
+  if (FForceStop) return 0;
+  TZKRExtScanOption& option = *FScanOptions;
+  option.SetFileAttribute(option.FileAttribute() | kDirectoryBit | kTemporaryBit);
+  ScanState state;
+  state.mask = option.FileAttribute();
+  state.days = option.IgnoreInDays();
+  state.now = state.days > 0 && FClock ? FClock() : 0;
+  for (int i = 0; i < option.ExtsCount(); ++i) {
+    const QString entry = option.Exts(i);
+    bool ok = false;
+    QByteArray native = platform::TextToNative(TrimChars(entry, u" "), &ok);
+    state.exts.push_back({entry, ok ? native : QByteArray()});
+  }
+  for (int i = 0; i < option.DirsCount() && !FForceStop; ++i) ScanRoot(state, i);
+  if (FSorted) Sort();
+  return 0;
+}
+
+void TZKRExtCleaner::ScanRoot(ScanState& state, int dirIndex) {
+  using platform::WalkAction;
+  if (FForceStop) return;
+  const QString text = FScanOptions->Dirs(dirIndex);
+  const bool includeSub = FScanOptions->DirIncludeSub(dirIndex);
+  const QString key = IncludeBackslash(text);
+  for (const QString& taken : state.rootKeys) {
+    if (SameTextNoCase(taken, key)) return;
+  }
+  platform::FileIdentity rootId;
+  // A relative text is never resolved against the current folder; a root
+  // reached through a symlink is scanned as the real folder it names.
+  const QString real = platform::RealFolder(text, &rootId);
+  if (!real.isEmpty() && state.visited.count(rootId)) return;
+  state.rootKeys.push_back(key);
+
+  const QString recordPath = real.isEmpty() || real == key ? text : real;
+  FScanPathItems.push_back(std::unique_ptr<TZKRExtCleanerScanPathItem>(
+      new TZKRExtCleanerScanPathItem(recordPath, quint32(FScanPathItems.size() + 1))));
+  if (real.isEmpty()) return;
+  state.visited.insert(rootId);
+  state.EnterLevel(0, FScanPathItems.back().get());
+
+  state.walker.Walk(real, [&](const QString&, const platform::WalkEntry& entry) {
+    const int level = entry.Depth();
+    const QByteArrayView name = entry.NativeName();
+    if (!(state.mask & kHiddenBit) && name.startsWith('.')) return WalkAction::Skip;
+    const platform::FileKind kind = entry.Kind();
+    if (!(state.mask & kSystemBit) && kind == platform::FileKind::Other) return WalkAction::Continue;
+    if (++state.levelCount[size_t(level)] > kPumpEvery) {
+      state.levelCount[size_t(level)] = 0;
+      PumpMessages();
+    }
+    TZKRExtCleanerScanPathItem* folder = state.levelRecord[size_t(level)];
+    if (kind == platform::FileKind::Directory) {
+      // A stop lets the current folder finish; no folder starts after it.
+      if (!includeSub || FForceStop) return WalkAction::Skip;
+      const platform::FileEntry* data = entry.Query();
+      if (!data || data->kind != platform::FileKind::Directory) return WalkAction::Skip;
+      if (!state.visited.insert(data->Identity()).second) return WalkAction::Skip;
+      FScanPathItems.push_back(std::unique_ptr<TZKRExtCleanerScanPathItem>(
+          new TZKRExtCleanerScanPathItem(IncludeBackslash(folder->Path()) + entry.Name(),
+                                         quint32(FScanPathItems.size() + 1))));
+      state.EnterLevel(level + 1, FScanPathItems.back().get());
+      return WalkAction::Continue;
+    }
+    // The name test first: the same answer as after the stat, far cheaper.
+    const ScanState::Ext* match = state.FirstMatch(name);
+    if (!match) return WalkAction::Continue;
+    const platform::FileEntry* data = entry.Query();
+    if (!data || data->kind == platform::FileKind::Directory) return WalkAction::Continue;
+    if (!(state.mask & kSystemBit) && (data->attributes & kSystemBit)) return WalkAction::Continue;
+    if (state.days > 0 && DaysBetween(state.now, data->lastAccessTime) < state.days)
+      return WalkAction::Continue;
+    auto item = std::make_unique<TZKRExtCleanerScanFileItem>();
+    item->FExt = match->entry;
+    item->FPathItem = folder;
+    item->FFileName = entry.Name();
+    item->FFileAttribute = data->attributes;
+    item->FFileSize = quint64(data->size);
+    item->FModifiedTime = data->lastAccessTime;
+    item->FCreatedTime = data->creationTime;
+    item->FIdentity = data->Identity();
+    TZKRExtCleanerScanFileItem* record = item.get();
+    FScanFileItems.push_back(std::move(item));
+    AddFound(data->size);
+    if (FOnScanning) FOnScanning(record);
+    return WalkAction::Continue;
+  });
+}
+
+bool TZKRExtCleaner::DeleteScanItem(TZKRExtCleanerScanFileItem* AItem) {
+  const auto it = std::find_if(FScanFileItems.begin(), FScanFileItems.end(),
+                               [AItem](const auto& item) { return item.get() == AItem; });
+  if (it == FScanFileItems.end()) return false;
+  FScanFileItems.erase(it);
+  return true;
+}
+
+void TZKRExtCleaner::ClearScanItem() { FScanFileItems.clear(); }
+
+TZKRExtCleanerScanFileItem* TZKRExtCleaner::ScanFileItems(int index) const {
+  if (index < 0 || index >= ScanFileItemsCount()) return nullptr;
+  return FScanFileItems[size_t(index)].get();
+}
+
+TZKRExtCleanerScanPathItem* TZKRExtCleaner::ScanPathItems(int index) const {
+  if (index < 0 || index >= ScanPathItemsCount()) return nullptr;
+  return FScanPathItems[size_t(index)].get();
+}
+
+void TZKRExtCleaner::SortByFileName() { SortBy(stFileName); }
+void TZKRExtCleaner::SortByExt() { SortBy(stExt); }
+void TZKRExtCleaner::SortByFileAttribute() { SortBy(stFileAttribute); }
+void TZKRExtCleaner::SortByModifiedTime() { SortBy(stModifiedTime); }
+void TZKRExtCleaner::SortByCreatedTime() { SortBy(stCreatedTime); }
+
+void TZKRExtCleaner::SortBy(TSortType key) {
+  FSortType = key;
+  Sort();
+}
+
+void TZKRExtCleaner::SetSortType(TSortType value) {
+  if (value == FSortType) return;
+  FSortType = value;
+  if (FSorted) Sort();
+}
+
+void TZKRExtCleaner::SetSortDirection(TZunSortDirection value) {
+  if (value == FSortDirection) return;
+  FSortDirection = value;
+  if (FSorted) Sort();
+}
+
+void TZKRExtCleaner::SetSorted(bool value) {
+  FSorted = value;
+  if (FSorted) Sort();
+}
+
+void TZKRExtCleaner::Sort() {
+  using Item = std::unique_ptr<TZKRExtCleanerScanFileItem>;
+  const auto compare = [key = FSortType](const Item& a, const Item& b) -> int {
+    switch (key) {
+      case stFileName: return CompareNoCase(a->FileName(), b->FileName());
+      case stExt: return CompareNoCase(a->Ext(), b->Ext());
+      case stFileAttribute:
+        return a->FileAttribute() < b->FileAttribute() ? -1 : a->FileAttribute() > b->FileAttribute();
+      case stCreatedTime:
+        return a->CreatedTime() < b->CreatedTime() ? -1 : a->CreatedTime() > b->CreatedTime();
+      case stModifiedTime:
+        return a->ModifiedTime() < b->ModifiedTime() ? -1 : a->ModifiedTime() > b->ModifiedTime();
+    }
+    return 0;
+  };
+  const bool ascending = FSortDirection == zsdINC;
+  std::stable_sort(FScanFileItems.begin(), FScanFileItems.end(),
+                   [&](const Item& a, const Item& b) {
+                     return ascending ? compare(a, b) < 0 : compare(b, a) < 0;
+                   });
+}
