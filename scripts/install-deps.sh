@@ -6,11 +6,12 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libpugixml-dev libcurl4-openssl-dev libssl-dev
+  libpugixml-dev libcurl4-openssl-dev libssl-dev curl
   libgtest-dev libgmock-dev libbenchmark-dev
   util-linux procps python3 xvfb xauth
   fonts-wine fonts-wqy-microhei
   osslsigncode librsvg2-bin libxml2-utils
+  hyperfine time
 )
 
 missing=()
