@@ -5,10 +5,14 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 ./scripts/build.sh
 BIN=build/bin
-if [ -x "$BIN/Quillo" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$BIN/Quillo" "$@"
+# Arguments are a quillo-cli command line (./run.sh scan --list); without
+# them the main program starts, or a scan preview when there is no display.
+if [ $# -gt 0 ] && [ -x "$BIN/quillo-cli" ]; then
+  exec "$BIN/quillo-cli" "$@"
+elif [ -x "$BIN/Quillo" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$BIN/Quillo"
 elif [ -x "$BIN/quillo-cli" ]; then
-  exec "$BIN/quillo-cli" scan "$@"
+  exec "$BIN/quillo-cli" scan
 fi
 echo "Built the engine library and its tests; no program exists yet."
 echo "Programs folder: $BIN"

@@ -13,3 +13,5 @@ for b in "$BUILD_DIR"/bench/bench_*; do
   echo "== $(basename "$b")"
   "$b" --benchmark_min_time=0.5 "$@"
 done
+# Whole programs against the standard tools (hyperfine), on generated trees.
+bench/cli_bench.sh "$BUILD_DIR"

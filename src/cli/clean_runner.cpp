@@ -1,0 +1,103 @@
+#include "cli/clean_runner.h"
+
+#include "cli/stop_signal.h"
+#include "cli/terminal_progress.h"
+#include "engine/app_categories.h"
+
+#include <QSet>
+
+namespace {
+
+using platform::DeleteResult;
+
+bool ListedRecycleBin(const ScanReport& report) {
+  for (const CategoryResult& category : report.categories)
+    if (category.id == zacRecycleBin && category.files > 0) return true;
+  return false;
+}
+
+// A file can be listed by two categories (the temporary folder inside a
+// scanned folder); the second visit must not report it as vanished.
+bool CategoriesMayOverlap(const ScanReport& report) {
+  int withFiles = 0;
+  for (const CategoryResult& category : report.categories)
+    if (category.id != zacRecycleBin && category.files > 0) ++withFiles;
+  return withFiles > 1;
+}
+
+qint64 FilesToDelete(const ScanReport& report) {
+  qint64 total = 0;
+  for (const CategoryResult& category : report.categories)
+    if (category.id != zacRecycleBin) total += category.files;
+  return total;
+}
+
+class Cleaner {
+public:
+  Cleaner(const ScanReport& report, bool keepDeleted, StopSignal& stop, TerminalProgress& progress)
+      : report_(report),
+        keepDeleted_(keepDeleted),
+        dedupe_(CategoriesMayOverlap(report)),
+        total_(FilesToDelete(report)),
+        stop_(stop),
+        progress_(progress) {}
+
+  void Run(CleanResult& result) {
+    for (const CategoryResult& category : report_.categories) {
+      if (category.id == zacRecycleBin) continue;
+      ForEachFile(report_, category, [&](const FoundFile& file) {
+        if (result.stopped) return;
+        if (stop_.Requested()) {
+          result.stopped = true;
+          return;
+        }
+        DeleteOne(category.id, file, result);
+      });
+    }
+  }
+
+private:
+  void DeleteOne(int categoryId, const FoundFile& file, CleanResult& result) {
+    ++visited_;
+    if (dedupe_ && handled_.contains(file.path)) return;
+    const DeleteResult outcome = deleter_.Delete(file.path, file.identity);
+    if (dedupe_) handled_.insert(file.path);
+    if (outcome == DeleteResult::Deleted) {
+      ++result.deletedFiles;
+      result.deletedBytes += file.size;
+      if (keepDeleted_) result.deleted.push_back(file.path);
+    } else {
+      result.left.push_back({file.path, categoryId, outcome});
+    }
+    progress_.Cleaning(visited_, total_, result.deletedBytes);
+  }
+
+  const ScanReport& report_;
+  const bool keepDeleted_;
+  const bool dedupe_;
+  const qint64 total_;
+  StopSignal& stop_;
+  TerminalProgress& progress_;
+  platform::FileDeleter deleter_;
+  QSet<QString> handled_;
+  qint64 visited_ = 0;
+};
+
+}  // namespace
+
+qint64 CleanResult::FilesStillThere() const {
+  qint64 count = 0;
+  for (const LeftFile& file : left)
+    if (file.reason != DeleteResult::Vanished) ++count;
+  if (trash) count += qint64(trash->left.size());
+  return count;
+}
+
+CleanResult RunClean(const ScanReport& report, const platform::TrashScope& trashScope,
+                     bool keepDeleted, StopSignal& stop, TerminalProgress& progress) {
+  CleanResult result;
+  if (ListedRecycleBin(report) && !stop.Requested()) result.trash = platform::EmptyTrash(trashScope);
+  Cleaner(report, keepDeleted, stop, progress).Run(result);
+  progress.Clear();
+  return result;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/file_entry.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+class TZKRExtCleaner;
+
+// One file (or recycle-bin item) a scan found.
+struct FoundFile {
+  QString path;  // full path; for a recycle-bin item its original name
+  qint64 size = 0;
+  platform::FileIdentity identity;  // what a delete checks the entry against
+};
+
+// One category of a scan: ids 0 to 9 from the application cleaner, 10 for
+// the extension scan.
+struct CategoryResult {
+  int id = 0;
+  qint64 files = 0;
+  qint64 bytes = 0;
+  // The files of categories 0 to 9 when the run keeps them; the extension
+  // scan's files stay in its cleaner's records.
+  std::vector<FoundFile> kept;
+};
+
+struct ScanReport {
+  std::vector<CategoryResult> categories;  // the selected ones, in id order
+  const TZKRExtCleaner* extCleaner = nullptr;
+  bool filesKept = false;
+  bool stopped = false;  // Ctrl-C ended the scan early
+
+  qint64 TotalFiles() const;
+  qint64 TotalBytes() const;
+};
+
+// Calls visit(const FoundFile&) for every file of the category, in the order
+// found. Only meaningful when the report kept its files.
+template <class Visit>
+void ForEachFile(const ScanReport& report, const CategoryResult& category, Visit&& visit);
+
+#include "cli/scan_report_impl.h"
