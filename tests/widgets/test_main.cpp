@@ -1,10 +1,14 @@
-// Widget tests need a QApplication (fonts, palettes, widgets).
+// Widget tests need a QApplication (fonts, palettes, widgets), and the
+// windows' font, Tahoma, as the programs load it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include "widgets/tahoma_font.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  EnsureTahomaFont();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,186 @@
+#include "widgets/custom_label.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+
+#include "widgets/text_layout.h"
+
+namespace {
+
+constexpr int kUnbounded = 65535;
+
+// One bound of the automatic size: a maximum above 2 is the bound; 0 to 2
+// means the room the parent leaves; a negative one, or no parent, none.
+int SizeBound(int AMaximum, bool AHasParent, int ARoom) {
+  if (AMaximum > 2) return AMaximum;
+  if (AHasParent && AMaximum >= 0) return std::max(2, ARoom);
+  return kUnbounded;
+}
+
+}  // namespace
+
+TZunCustomLabel::TZunCustomLabel(QWidget* AParent)
+    : QWidget(AParent),
+      FFontHover(Font()),
+      FFontMouseDown(Font()),
+      FFontDisabled(Font()),
+      FColor(palette().color(QPalette::Window)) {
+  setMouseTracking(true);
+}
+
+void TZunCustomLabel::SetCaption(const QString& ACaption) {
+  if (ACaption == FCaption) return;
+  FCaption = ACaption;
+  LayoutChanged();
+}
+
+TZunFont TZunCustomLabel::Font() const {
+  return {font(), palette().color(QPalette::WindowText)};
+}
+
+void TZunCustomLabel::SetFont(const TZunFont& AFont) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, AFont.Color);
+  setPalette(colours);
+  setFont(AFont.Font);
+  LayoutChanged();
+}
+
+void TZunCustomLabel::SetColor(const QColor& AColor) {
+  Assign(FColor, AColor);
+}
+
+void TZunCustomLabel::SetTransparent(bool AValue) {
+  Assign(FTransparent, AValue);
+}
+
+void TZunCustomLabel::SetAutoSize(bool AValue) {
+  if (AValue == FAutoSize) return;
+  FAutoSize = AValue;
+  AdjustBounds();
+}
+
+void TZunCustomLabel::SetTextTrimming(TZunTextTrimmingType AValue) {
+  if (AValue == FTextTrimming) return;
+  FTextTrimming = AValue;
+  FTextDrawFlags = WithTextTrimming(FTextDrawFlags, AValue);
+  LayoutChanged();
+}
+
+void TZunCustomLabel::SetWordWrap(bool AValue) {
+  if (AValue == WordWrap()) return;
+  FTextDrawFlags = WithWordWrap(FTextDrawFlags, AValue);
+  LayoutChanged();
+}
+
+void TZunCustomLabel::SetFontDisabled(const TZunFont& AFont) {
+  FFontDisabled = AFont;
+  update();
+}
+
+void TZunCustomLabel::LayoutChanged() {
+  update();
+  AdjustBounds();
+}
+
+TCaptionPlacement TZunCustomLabel::CalcTextLayout(const QFontMetrics& AMetrics,
+                                                  const QString& AText) const {
+  return LayoutCaption(
+      AMetrics, AText,
+      {size(), FTextAlignment, QPoint(FTextX, FTextY), FTextMargins, FTextDrawFlags});
+}
+
+TZunFont TZunCustomLabel::PaintFont() const {
+  if (!isEnabled() && FFontsFlags.Contains(zmfDisabled)) return FFontDisabled;
+  return Font();
+}
+
+void TZunCustomLabel::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TZunCustomLabel::AdjustBounds() {
+  if (!FAutoSize) return;
+  const QWidget* parent = parentWidget();
+  const QSize room = parent ? parent->contentsRect().size() - QSize(x(), y()) : QSize();
+  const int boundWidth = SizeBound(FAutoSizeMaxWidth, parent, room.width());
+  const int boundHeight = SizeBound(FAutoSizeMaxHeight, parent, room.height());
+  // The caption is drawn inside the margins, so it is measured there too.
+  const int margins = FTextMargins;
+  const QRect bounds(0, 0, boundWidth - 2 * margins, boundHeight - 2 * margins);
+  const QRect text = MeasureText(QFontMetrics(font(), this), FCaption, bounds, FTextDrawFlags);
+  int w = std::max(2, text.width()) + 2 * margins;
+  int h = std::max(2, text.height()) + 2 * margins;
+  if (FAutoSizeMaxWidth > 2) w = std::min(w, FAutoSizeMaxWidth - 2);
+  if (FAutoSizeMaxHeight > 2) h = std::min(h, FAutoSizeMaxHeight - 2);
+  resize(w + 2, h + 2);
+}
+
+void TZunCustomLabel::changeEvent(QEvent* AEvent) {
+  if (AEvent->type() == QEvent::FontChange) AdjustBounds();
+  if (AEvent->type() == QEvent::EnabledChange || AEvent->type() == QEvent::PaletteChange) update();
+  QWidget::changeEvent(AEvent);
+}
+
+void TZunCustomLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!FTransparent) painter.fillRect(rect(), FColor);
+  if (FCaption.isEmpty()) return;
+  const TZunFont font = PaintFont();
+  painter.setFont(font.Font);
+  painter.setPen(font.Color);
+  const TCaptionPlacement placement = CalcTextLayout(QFontMetrics(font.Font, this), FCaption);
+  QRect rect = placement.Rect;
+  DrawFormattedText(painter, FCaption, rect, placement.Flags);
+}
+
+void TZunCustomLabel::mousePressEvent(QMouseEvent* AEvent) {
+  if (FMoveHandler && parentWidget()) {
+    FDrag.Begin(window(), AEvent->globalPosition());
+    return;
+  }
+  if (AEvent->button() == Qt::LeftButton) FClickArmed = true;
+}
+
+void TZunCustomLabel::mouseMoveEvent(QMouseEvent* AEvent) {
+  if (FDrag.Active()) {
+    FDrag.Follow(AEvent->globalPosition());
+    return;
+  }
+  const QPoint pos = AEvent->position().toPoint();
+  if (OnMouseMove) OnMouseMove(this, AEvent->modifiers(), pos.x(), pos.y());
+}
+
+void TZunCustomLabel::mouseReleaseEvent(QMouseEvent* AEvent) {
+  if (FDrag.Active()) {
+    FDrag.End();
+    return;
+  }
+  const QPoint pos = AEvent->position().toPoint();
+  const bool click = AEvent->button() == Qt::LeftButton && FClickArmed && rect().contains(pos);
+  if (AEvent->button() == Qt::LeftButton) FClickArmed = false;
+  const QPointer<TZunCustomLabel> alive(this);
+  if (click) Click();
+  if (alive && OnMouseUp) OnMouseUp(this, AEvent->button(), AEvent->modifiers(), pos.x(), pos.y());
+}
+
+void TZunCustomLabel::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  if (FMoveHandler && parentWidget()) {
+    mousePressEvent(AEvent);
+    return;
+  }
+  if (AEvent->button() == Qt::LeftButton && OnDblClick) OnDblClick(this);
+}
+
+void TZunCustomLabel::enterEvent(QEnterEvent* AEvent) {
+  if (OnMouseEnter) OnMouseEnter(this);
+  QWidget::enterEvent(AEvent);
+}
+
+void TZunCustomLabel::leaveEvent(QEvent* AEvent) {
+  if (OnMouseLeave) OnMouseLeave(this);
+  QWidget::leaveEvent(AEvent);
+}

@@ -1,0 +1,98 @@
+#include "widgets/do_modal.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QVariant>
+#include <QWindow>
+
+#include "widgets/force_foreground.h"
+#include "widgets/modal_result.h"
+
+namespace {
+
+// The hosting mark lives on the parent itself, so it dies with the window.
+constexpr char kHostingProperty[] = "zunHostingModalChild";
+
+}  // namespace
+
+TDoModal::TDoModal(QWidget* AChild, QWidget* AParent) : FParentForm(AParent), FChildForm(AChild) {}
+
+TDoModal::~TDoModal() {
+  if (FChildForm) FChildForm->removeEventFilter(this);
+  RestoreParent();
+  UnregisterParent();
+}
+
+bool TDoModal::IsHostingParent(const QWidget* AParent) {
+  return AParent && AParent->property(kHostingProperty).toBool();
+}
+
+int TDoModal::ShowModalChild(QWidget* AChild, QWidget* AParent, bool ACenter) {
+  if (!AChild || !AParent || !AParent->isVisible() || AParent->isModal()) return 0;
+  if (IsHostingParent(AParent)) return 0;
+  TDoModal modal(AChild, AParent);
+  return modal.Run(ACenter);
+}
+
+int TDoModal::Run(bool ACenter) {
+  FChildForm->installEventFilter(this);
+  FHasAttachParentProc = true;
+  // The parent owns the child's window: it stays above the parent.
+  FChildForm->winId();
+  if (QWindow* child = FChildForm->windowHandle()) child->setTransientParent(FParentForm->windowHandle());
+  if (ACenter) {
+    const QRect parent = FParentForm->geometry();
+    FChildForm->move(parent.x() + (parent.width() - FChildForm->width()) / 2,
+                     parent.y() + (parent.height() - FChildForm->height()) / 2);
+  }
+  // The result starts over with every showing.
+  SetWindowModalResult(FChildForm, 0);
+  FChildForm->show();
+  FChildForm->activateWindow();
+  FParentForm->setEnabled(false);
+  RegisterParent();
+  // Other windows keep painting and timers keep firing meanwhile. The loop
+  // ends when the child hides or is destroyed, or the application quits.
+  connect(FChildForm, &QObject::destroyed, &FLoop, &QEventLoop::quit);
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &FLoop, &QEventLoop::quit);
+  if (FChildForm && FChildForm->isVisible() && !QCoreApplication::closingDown()) FLoop.exec();
+  return ModalResult();
+}
+
+int TDoModal::ModalResult() const {
+  if (!FChildForm) return 0;
+  if (const int result = WindowModalResult(FChildForm)) return result;
+  // A dialog ended by done() without its buttons.
+  const auto* dialog = qobject_cast<const QDialog*>(FChildForm.data());
+  return dialog ? dialog->result() : 0;
+}
+
+bool TDoModal::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (AWatched == FChildForm && AEvent->type() == QEvent::Hide) {
+    // Give the parent back before the window system picks the next active
+    // window.
+    RestoreParent();
+    FLoop.quit();
+  }
+  return false;
+}
+
+void TDoModal::RestoreParent() {
+  if (!FHasAttachParentProc) return;
+  FHasAttachParentProc = false;
+  if (!FParentForm) return;
+  FParentForm->setEnabled(true);
+  ForceForegroundWindow(FParentForm);
+}
+
+void TDoModal::RegisterParent() {
+  if (FParentForm) FParentForm->setProperty(kHostingProperty, true);
+}
+
+void TDoModal::UnregisterParent() {
+  if (FParentForm) FParentForm->setProperty(kHostingProperty, QVariant());
+}
+
+int ShowModalChild(QWidget* AChild, QWidget* AParent, bool ACenter) {
+  return TDoModal::ShowModalChild(AChild, AParent, ACenter);
+}

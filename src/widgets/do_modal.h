@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// Shows a child window modally over its parent without the toolkit's modal
+// loop: the parent is disabled while the child is shown and enabled again,
+// and brought to the front, the moment the child hides, so the window system
+// never activates some other window in between. One child per parent.
+//
+// The child's modal result is its window modal result (modal_result.h), or
+// for a dialog ended by done() the dialog's result.
+class TDoModal : public QObject {
+  Q_OBJECT
+ public:
+  TDoModal(QWidget* AChild, QWidget* AParent);
+  ~TDoModal() override;
+
+  // Returns the child's modal result, or 0 without showing anything when the
+  // child or parent is missing, the parent is hidden or itself modal, or the
+  // parent already hosts a modal child.
+  static int ShowModalChild(QWidget* AChild, QWidget* AParent, bool ACenter);
+
+  // Whether AParent is showing a child through ShowModalChild.
+  static bool IsHostingParent(const QWidget* AParent);
+
+ protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+ private:
+  int Run(bool ACenter);
+  void RestoreParent();
+  void RegisterParent();
+  void UnregisterParent();
+  int ModalResult() const;
+
+  QPointer<QWidget> FParentForm;
+  QPointer<QWidget> FChildForm;
+  bool FHasAttachParentProc = false;
+  QEventLoop FLoop;
+};
+
+// The same as TDoModal::ShowModalChild.
+int ShowModalChild(QWidget* AChild, QWidget* AParent, bool ACenter);

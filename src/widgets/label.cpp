@@ -1,0 +1,3 @@
+#include "widgets/label.h"
+
+TZunLabel::TZunLabel(QWidget* AParent) : TZunCustomLabel(AParent) {}

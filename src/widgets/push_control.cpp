@@ -1,0 +1,275 @@
+#include "widgets/push_control.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QShortcutEvent>
+
+#include "widgets/modal_result.h"
+
+namespace {
+
+bool IsPushKey(int AKey) {
+  return AKey == Qt::Key_Space || AKey == Qt::Key_Return || AKey == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TZunPushControl::TZunPushControl(QWidget* AParent)
+    : QWidget(AParent), FColor(palette().color(QPalette::Button)) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  WatchWindow();
+}
+
+void TZunPushControl::SetCaption(const QString& ACaption) {
+  if (ACaption == FCaption) return;
+  FCaption = ACaption;
+  GrabAccelerator();
+  update();
+  TextChanged();
+}
+
+TZunFont TZunPushControl::Font() const {
+  return {font(), palette().color(QPalette::WindowText)};
+}
+
+void TZunPushControl::SetFont(const TZunFont& AFont) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, AFont.Color);
+  setPalette(colours);
+  setFont(AFont.Font);  // the font change repaints and re-sizes
+  update();
+}
+
+void TZunPushControl::SetColor(const QColor& AColor) {
+  if (AColor == FColor) return;
+  FColor = AColor;
+  update();
+}
+
+void TZunPushControl::SetTabStop(bool ATabStop) {
+  FTabStop = ATabStop;
+  setFocusPolicy(ATabStop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool TZunPushControl::IsActive() const {
+  const QWidget* focused = window()->focusWidget();
+  if (qobject_cast<const TZunPushControl*>(focused)) return focused == this;
+  return FDefault;
+}
+
+void TZunPushControl::Click() {
+  // The look follows the pointer: a click by key leaves a button the pointer
+  // is not over in its normal look.
+  FIsMouseHover = FPointerInside;
+  FIsMouseDown = false;
+  StateChanged();
+  const QPointer<TZunPushControl> alive(this);
+  if (parentWidget()) SetWindowModalResult(window(), FModalResult);
+  if (!alive) return;
+  ClickAction();
+  if (alive && OnClick) OnClick(this);
+}
+
+bool TZunPushControl::CanTakeFocus() const {
+  return isVisible() && isEnabled();
+}
+
+bool TZunPushControl::InsideEdgesIncluded(QPoint APos) const {
+  return APos.x() >= 0 && APos.y() >= 0 && APos.x() <= width() && APos.y() <= height();
+}
+
+bool TZunPushControl::HandleDialogKey(QKeyEvent* AEvent) {
+  if (AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+    return false;
+  const int key = AEvent->key();
+  const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && IsActive();
+  const bool escape = key == Qt::Key_Escape && FCancel;
+  if (!(enter || escape) || !CanTakeFocus()) return false;
+  AEvent->accept();
+  Click();
+  return true;
+}
+
+void TZunPushControl::PointerEntered() {
+  FPointerInside = true;
+  FIsMouseHover = true;
+  FIsMouseDown = false;
+  StateChanged();
+  if (FReportedInside) return;
+  FReportedInside = true;
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TZunPushControl::PointerLeft() {
+  FPointerInside = false;
+  if (FIsMouseDown) return;  // a held button keeps its look; the exit is reported on release
+  if (FIsMouseHover) {
+    FIsMouseHover = false;
+    StateChanged();
+  }
+  ReportExit();
+}
+
+void TZunPushControl::ReportExit() {
+  if (!FReportedInside) return;
+  FReportedInside = false;
+  if (OnMouseExit) OnMouseExit(this);
+}
+
+void TZunPushControl::WatchWindow() {
+  QWidget* target = window();
+  if (target == this) target = nullptr;
+  if (target == FWatchedWindow) return;
+  if (FWatchedWindow) FWatchedWindow->removeEventFilter(this);
+  FWatchedWindow = target;
+  if (target) target->installEventFilter(this);
+}
+
+void TZunPushControl::GrabAccelerator() {
+  if (FAcceleratorId) releaseShortcut(FAcceleratorId);
+  FAcceleratorId = 0;
+  const QKeySequence accelerator = QKeySequence::mnemonic(FCaption);
+  if (!accelerator.isEmpty()) FAcceleratorId = grabShortcut(accelerator);
+}
+
+bool TZunPushControl::event(QEvent* AEvent) {
+  switch (AEvent->type()) {
+    case QEvent::Shortcut:
+      if (static_cast<QShortcutEvent*>(AEvent)->shortcutId() == FAcceleratorId) {
+        if (isEnabled()) Click();
+        return true;
+      }
+      break;
+    case QEvent::ParentChange:
+    case QEvent::Show:
+      WatchWindow();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(AEvent);
+}
+
+bool TZunPushControl::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  // Keys that no control of the window took reach the window: Enter and
+  // Escape are the dialog keys.
+  if (AWatched == FWatchedWindow && AEvent->type() == QEvent::KeyPress &&
+      HandleDialogKey(static_cast<QKeyEvent*>(AEvent)))
+    return true;
+  return QWidget::eventFilter(AWatched, AEvent);
+}
+
+void TZunPushControl::changeEvent(QEvent* AEvent) {
+  switch (AEvent->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::PaletteChange:
+      StateChanged();
+      break;
+    case QEvent::FontChange:
+      StateChanged();
+      TextChanged();
+      break;
+    default:
+      break;
+  }
+  QWidget::changeEvent(AEvent);
+}
+
+void TZunPushControl::enterEvent(QEnterEvent* AEvent) {
+  if (!FPointerInside) PointerEntered();
+  QWidget::enterEvent(AEvent);
+}
+
+void TZunPushControl::leaveEvent(QEvent* AEvent) {
+  PointerLeft();
+  QWidget::leaveEvent(AEvent);
+}
+
+void TZunPushControl::mouseMoveEvent(QMouseEvent* AEvent) {
+  // While the button is held the pointer belongs to it and no enter or leave
+  // arrives, so crossing the edge is seen here.
+  const QPoint pos = AEvent->position().toPoint();
+  const bool inside = InsideEdgesIncluded(pos);
+  if (inside && !FPointerInside)
+    PointerEntered();
+  else if (!inside && FPointerInside)
+    PointerLeft();
+  if (OnMouseMove) OnMouseMove(this, AEvent->modifiers(), pos.x(), pos.y());
+}
+
+void TZunPushControl::mousePressEvent(QMouseEvent* AEvent) {
+  const QPoint pos = AEvent->position().toPoint();
+  if (AEvent->button() == Qt::LeftButton) {
+    FClickArmed = true;
+    FIsMouseDown = true;
+    FIsMouseHover = false;
+    if (FTabStop && CanTakeFocus()) setFocus(Qt::MouseFocusReason);
+    StateChanged();
+  }
+  if (OnMouseDown) OnMouseDown(this, AEvent->button(), AEvent->modifiers(), pos.x(), pos.y());
+}
+
+void TZunPushControl::mouseReleaseEvent(QMouseEvent* AEvent) {
+  const QPoint pos = AEvent->position().toPoint();
+  const QPointer<TZunPushControl> alive(this);
+  if (AEvent->button() == Qt::LeftButton) {
+    const bool inside = InsideEdgesIncluded(pos);
+    FPointerInside = inside;
+    FIsMouseHover = inside;
+    FIsMouseDown = false;
+    StateChanged();
+    if (!inside) ReportExit();
+    const bool click = FClickArmed && rect().contains(pos);
+    FClickArmed = false;
+    if (click) Click();
+  }
+  if (alive && OnMouseUp) OnMouseUp(this, AEvent->button(), AEvent->modifiers(), pos.x(), pos.y());
+}
+
+void TZunPushControl::keyPressEvent(QKeyEvent* AEvent) {
+  if (HandleDialogKey(AEvent)) return;
+  int key = AEvent->key();
+  if (OnKeyDown) {
+    OnKeyDown(this, key, AEvent->modifiers());
+    if (key == 0) return;
+  }
+  if (IsPushKey(key) && !AEvent->isAutoRepeat() && isEnabled()) {
+    FIsMouseDown = true;
+    FIsMouseHover = false;
+    StateChanged();
+    return;
+  }
+  if (OnKeyPress && !AEvent->text().isEmpty()) {
+    QChar character = AEvent->text().front();
+    OnKeyPress(this, character);
+  }
+  AEvent->ignore();  // Escape and the rest go on to the window
+}
+
+void TZunPushControl::keyReleaseEvent(QKeyEvent* AEvent) {
+  int key = AEvent->key();
+  if (OnKeyUp) {
+    OnKeyUp(this, key, AEvent->modifiers());
+    if (key == 0) return;
+  }
+  if (IsPushKey(key) && !AEvent->isAutoRepeat() && FIsMouseDown && isEnabled() && hasFocus()) {
+    FIsMouseDown = false;
+    StateChanged();
+    Click();
+    return;
+  }
+  AEvent->ignore();
+}
+
+void TZunPushControl::focusInEvent(QFocusEvent* AEvent) {
+  StateChanged();
+  QWidget::focusInEvent(AEvent);
+}
+
+void TZunPushControl::focusOutEvent(QFocusEvent* AEvent) {
+  StateChanged();
+  QWidget::focusOutEvent(AEvent);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "widgets/widget_events.h"
+#include "widgets/zun_font.h"
+
+class QKeyEvent;
+
+// What every image button shares: the pointer and key handling of a push
+// button, the dialog keys Enter and Escape, the "&" accelerator, focus, and
+// the modal result a click leaves on the window.
+//
+// States: mouse over and pressed (never both set by the handlers), disabled
+// from the widget. While the button is held, the pointer leaving keeps the
+// pressed look; coming back shows the mouse-over look. A release inside the
+// button after a press on it is a click.
+class TZunPushControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TZunPushControl(QWidget* AParent = nullptr);
+
+  QString Caption() const { return FCaption; }
+  void SetCaption(const QString& ACaption);
+  // The normal font and its colour (the widget's font and text colour).
+  TZunFont Font() const;
+  void SetFont(const TZunFont& AFont);
+  QColor Color() const { return FColor; }
+  void SetColor(const QColor& AColor);
+
+  // Escape presses the button.
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool ACancel) { FCancel = ACancel; }
+  // Enter presses the button while no other image button has the focus.
+  bool Default() const { return FDefault; }
+  void SetDefault(bool ADefault) { FDefault = ADefault; }
+  // Copied to the window's modal result on every click, 0 included.
+  int ModalResult() const { return FModalResult; }
+  void SetModalResult(int AModalResult) { FModalResult = AModalResult; }
+  // Tab reaches the button, and a press on it takes the focus.
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool ATabStop);
+
+  bool IsMouseHover() const { return FIsMouseHover; }
+  bool IsMouseDown() const { return FIsMouseDown; }
+  // Whether Enter presses this button: it has the focus, or no image button
+  // of its window has it and the button is Default.
+  bool IsActive() const;
+
+  // What a click does: look, modal result, then OnClick.
+  virtual void Click();
+
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseExit;
+
+ protected:
+  TNotifyEvent OnClick;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+
+  // Something the picture depends on changed.
+  virtual void StateChanged() { update(); }
+  // The caption or the font changed (after the repaint was asked for).
+  virtual void TextChanged() {}
+  // Between the modal result and OnClick, for what a click opens.
+  virtual void ClickAction() {}
+
+  bool event(QEvent* AEvent) override;
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+  void changeEvent(QEvent* AEvent) override;
+  void enterEvent(QEnterEvent* AEvent) override;
+  void leaveEvent(QEvent* AEvent) override;
+  void mouseMoveEvent(QMouseEvent* AEvent) override;
+  void mousePressEvent(QMouseEvent* AEvent) override;
+  void mouseReleaseEvent(QMouseEvent* AEvent) override;
+  void keyPressEvent(QKeyEvent* AEvent) override;
+  void keyReleaseEvent(QKeyEvent* AEvent) override;
+  void focusInEvent(QFocusEvent* AEvent) override;
+  void focusOutEvent(QFocusEvent* AEvent) override;
+
+ private:
+  bool CanTakeFocus() const;
+  bool InsideEdgesIncluded(QPoint APos) const;
+  // Enter or Escape as the window's dialog keys; true when consumed.
+  bool HandleDialogKey(QKeyEvent* AEvent);
+  void PointerEntered();
+  void PointerLeft();
+  void ReportExit();
+  void WatchWindow();
+  void GrabAccelerator();
+
+  QString FCaption;
+  QColor FColor;
+  bool FCancel = false;
+  bool FDefault = false;
+  int FModalResult = 0;
+  bool FTabStop = false;
+
+  bool FIsMouseHover = false;
+  bool FIsMouseDown = false;
+  bool FPointerInside = false;   // where the pointer is, also while held
+  bool FReportedInside = false;  // OnMouseEnter raised, OnMouseExit not yet
+  bool FClickArmed = false;
+  int FAcceleratorId = 0;
+  QPointer<QWidget> FWatchedWindow;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The windows are laid out in Tahoma pixels. When the system has no Tahoma,
+// the copy that Wine's font package ships is added for this process (it is
+// not registered with the system's font configuration). Returns whether
+// Tahoma is available afterwards. Needs a QGuiApplication.
+bool EnsureTahomaFont();

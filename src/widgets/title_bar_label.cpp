@@ -1,0 +1,112 @@
+#include "widgets/title_bar_label.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "widgets/text_layout.h"
+#include "widgets/title_bar.h"
+
+namespace {
+
+QSize ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize(1024, 768);
+}
+
+// A measured extent limited to Max - 2 when Max is a bound (above 2), plus 2.
+int Fit(int AMeasured, int AMax) {
+  if (AMax > 2) AMeasured = std::min(AMeasured, AMax - 2);
+  return AMeasured + 2;
+}
+
+}  // namespace
+
+TZunTitleBarLabel::TZunTitleBarLabel(TZunTitleBar& AOwner)
+    : FOwner(AOwner), FFont{AOwner.font(), AOwner.palette().windowText().color()} {}
+
+void TZunTitleBarLabel::Assign(const TZunTitleBarLabel& ASource) {
+  FLeft = ASource.FLeft;
+  FTop = ASource.FTop;
+  FWidth = ASource.FWidth;
+  FHeight = ASource.FHeight;
+  FAutoSizeMaxWidth = ASource.FAutoSizeMaxWidth;
+  FAutoSizeMaxHeight = ASource.FAutoSizeMaxHeight;
+  FAutoSize = ASource.FAutoSize;
+  FTextDrawFlags = ASource.FTextDrawFlags;
+  FFont = ASource.FFont;
+  FCaption = ASource.FCaption;
+  Changed();
+}
+
+namespace {
+
+// Stores AValue; true when that changed the field.
+template <class T>
+bool Store(T& ioField, const T& AValue) {
+  if (ioField == AValue) return false;
+  ioField = AValue;
+  return true;
+}
+
+}  // namespace
+
+void TZunTitleBarLabel::SetLeft(int AValue) {
+  if (Store(FLeft, AValue)) Changed();
+}
+void TZunTitleBarLabel::SetTop(int AValue) {
+  if (Store(FTop, AValue)) Changed();
+}
+void TZunTitleBarLabel::SetWidth(int AValue) {
+  if (Store(FWidth, AValue)) Changed();
+}
+void TZunTitleBarLabel::SetHeight(int AValue) {
+  if (Store(FHeight, AValue)) Changed();
+}
+void TZunTitleBarLabel::SetAutoSize(bool AValue) {
+  if (Store(FAutoSize, AValue)) Changed();
+}
+void TZunTitleBarLabel::SetAutoSizeMaxWidth(int AValue) {
+  if (Store(FAutoSizeMaxWidth, AValue)) Changed();
+}
+void TZunTitleBarLabel::SetAutoSizeMaxHeight(int AValue) {
+  if (Store(FAutoSizeMaxHeight, AValue)) Changed();
+}
+
+void TZunTitleBarLabel::SetFont(const TZunFont& AValue) {
+  FFont = AValue;
+  Changed();
+}
+
+void TZunTitleBarLabel::SetCaption(const QString& AValue) {
+  FCaption = AValue;
+  Changed();
+}
+
+bool TZunTitleBarLabel::WordWrap() const { return (FTextDrawFlags & DT_SINGLELINE) == 0; }
+
+void TZunTitleBarLabel::SetWordWrap(bool AValue) {
+  if (AValue)
+    FTextDrawFlags &= ~quint32(DT_SINGLELINE);
+  else
+    FTextDrawFlags |= DT_SINGLELINE;
+  Changed();
+}
+
+QRect TZunTitleBarLabel::Rect() const { return QRect(FLeft, FTop, FWidth, FHeight); }
+
+void TZunTitleBarLabel::Loaded() {
+  if (!FAutoSize) return;
+  const QSize screen = ScreenSize();
+  const QRect bounds(0, 0, FAutoSizeMaxWidth > 2 ? FAutoSizeMaxWidth : screen.width(),
+                     FAutoSizeMaxHeight > 2 ? FAutoSizeMaxHeight : screen.height());
+  const QRect measured = MeasureText(QFontMetrics(FFont.Font), FCaption, bounds, FTextDrawFlags | DT_CALCRECT);
+  FWidth = Fit(measured.width(), FAutoSizeMaxWidth);
+  FHeight = Fit(measured.height(), FAutoSizeMaxHeight);
+}
+
+void TZunTitleBarLabel::Changed() {
+  Loaded();
+  FOwner.Changed();
+}

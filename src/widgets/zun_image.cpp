@@ -1,0 +1,81 @@
+#include "widgets/zun_image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TZunImage::TZunImage(QWidget* AParent) : QWidget(AParent) { resize(105, 105); }
+
+void TZunImage::SetPicture(const QPixmap& APicture) {
+  FPicture = APicture;
+  FitToPicture();
+  update();
+}
+
+void TZunImage::SetAutoSize(bool AValue) {
+  FAutoSize = AValue;
+  FitToPicture();
+}
+
+void TZunImage::SetStretch(bool AValue) {
+  FStretch = AValue;
+  update();
+}
+
+void TZunImage::SetCenter(bool AValue) {
+  FCenter = AValue;
+  update();
+}
+
+void TZunImage::SetTransparent(bool AValue) {
+  FTransparent = AValue;
+  update();
+}
+
+QSize TZunImage::sizeHint() const { return FPicture.isNull() ? QSize(105, 105) : FPicture.size(); }
+
+void TZunImage::FitToPicture() {
+  if (FAutoSize && !FPicture.isNull()) resize(FPicture.size());
+}
+
+void TZunImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!FTransparent) painter.fillRect(rect(), palette().window());
+  if (FPicture.isNull()) return;
+  if (FStretch) {
+    painter.drawPixmap(rect(), FPicture);
+    return;
+  }
+  QPoint origin(0, 0);
+  if (FCenter) origin = QPoint((width() - FPicture.width()) / 2, (height() - FPicture.height()) / 2);
+  painter.drawPixmap(origin, FPicture);
+}
+
+void TZunImage::mousePressEvent(QMouseEvent* AEvent) {
+  const QPoint at = AEvent->position().toPoint();
+  FPressedInside = AEvent->button() == Qt::LeftButton;
+  if (OnMouseDown) OnMouseDown(this, AEvent->button(), AEvent->modifiers(), at.x(), at.y());
+  if (!FMoveHandler || !parentWidget()) return;
+  // A press that moves the window is not a click.
+  FPressedInside = false;
+  FDrag.Begin(window(), AEvent->globalPosition());
+}
+
+void TZunImage::mouseMoveEvent(QMouseEvent* AEvent) {
+  const QPoint at = AEvent->position().toPoint();
+  FDrag.Follow(AEvent->globalPosition());
+  if (OnMouseMove) OnMouseMove(this, AEvent->modifiers(), at.x(), at.y());
+}
+
+void TZunImage::mouseReleaseEvent(QMouseEvent* AEvent) {
+  const QPoint at = AEvent->position().toPoint();
+  FDrag.End();
+  if (OnMouseUp) OnMouseUp(this, AEvent->button(), AEvent->modifiers(), at.x(), at.y());
+  const bool click = FPressedInside && AEvent->button() == Qt::LeftButton && rect().contains(at);
+  FPressedInside = false;
+  if (click && OnClick) OnClick(this);
+}
+
+void TZunImage::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  if (OnDblClick) OnDblClick(this);
+  mousePressEvent(AEvent);
+}

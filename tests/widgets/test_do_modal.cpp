@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "widgets/do_modal.h"
+
+namespace {
+
+// Activation may come later on some window systems.
+bool BecomesActive(QWidget* AWindow) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!AWindow->isActiveWindow() && timer.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return AWindow->isActiveWindow();
+}
+
+struct TModalFixture : testing::Test {
+  void SetUp() override {
+    parent = std::make_unique<QWidget>();
+    parent->setGeometry(300, 300, 200, 100);
+    parent->show();
+    child = std::make_unique<QDialog>();
+    child->resize(120, 60);
+  }
+  // Runs AStep from inside the modal loop.
+  static void WhileShown(std::function<void()> AStep) { QTimer::singleShot(0, std::move(AStep)); }
+
+  std::unique_ptr<QWidget> parent;
+  std::unique_ptr<QDialog> child;
+};
+
+TEST_F(TModalFixture, RefusesWithoutShowingAnything) {
+  QWidget hidden;
+  QWidget modal;
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.show();
+  struct TCase {
+    const char* name;
+    QWidget* child;
+    QWidget* parent;
+  } cases[] = {
+      {"no child", nullptr, parent.get()},
+      {"no parent", child.get(), nullptr},
+      {"hidden parent", child.get(), &hidden},
+      {"modal parent", child.get(), &modal},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShowModalChild(c.child, c.parent, true), 0);
+    EXPECT_FALSE(child->isVisible());
+  }
+  EXPECT_TRUE(parent->isEnabled());
+}
+
+TEST_F(TModalFixture, ParentIsDisabledWhileShownAndEnabledAndActiveAfter) {
+  bool parentEnabled = true, childVisible = false, hosting = false;
+  int second = -1;
+  bool secondShown = true;
+  QDialog other;
+  WhileShown([&] {
+    parentEnabled = parent->isEnabled();
+    childVisible = child->isVisible();
+    hosting = TDoModal::IsHostingParent(parent.get());
+    // One child per parent: a second one is refused at once.
+    second = ShowModalChild(&other, parent.get(), false);
+    secondShown = other.isVisible();
+    child->done(5);
+  });
+  EXPECT_EQ(ShowModalChild(child.get(), parent.get(), false), 5);
+  EXPECT_FALSE(parentEnabled);
+  EXPECT_TRUE(childVisible);
+  EXPECT_TRUE(hosting);
+  EXPECT_EQ(second, 0);
+  EXPECT_FALSE(secondShown);
+  EXPECT_TRUE(parent->isEnabled());
+  EXPECT_FALSE(TDoModal::IsHostingParent(parent.get()));
+  EXPECT_TRUE(BecomesActive(parent.get()));
+  // The parent hosts the next child again, and a dialog's result starts over.
+  WhileShown([&] { child->close(); });
+  EXPECT_EQ(ShowModalChild(child.get(), parent.get(), false), 0);
+}
+
+TEST_F(TModalFixture, PlainWindowGivesItsModalResultProperty) {
+  QWidget plain;
+  plain.resize(50, 50);
+  WhileShown([&] {
+    plain.setProperty("ModalResult", 3);
+    plain.hide();
+  });
+  EXPECT_EQ(ShowModalChild(&plain, parent.get(), false), 3);
+  EXPECT_TRUE(parent->isEnabled());
+}
+
+TEST_F(TModalFixture, ParentIsEnabledAgainTheMomentTheChildHides) {
+  bool enabledAfterHide = false;
+  WhileShown([&] {
+    child->hide();
+    enabledAfterHide = parent->isEnabled();
+  });
+  ShowModalChild(child.get(), parent.get(), false);
+  EXPECT_TRUE(enabledAfterHide);
+}
+
+TEST_F(TModalFixture, DestroyedChildEndsTheLoop) {
+  QDialog* doomed = new QDialog;
+  WhileShown([&] { delete doomed; });
+  EXPECT_EQ(ShowModalChild(doomed, parent.get(), false), 0);
+  EXPECT_TRUE(parent->isEnabled());
+  EXPECT_FALSE(TDoModal::IsHostingParent(parent.get()));
+}
+
+TEST_F(TModalFixture, CentringTruncatesTowardZero) {
+  struct TCase {
+    QSize parentSize, childSize;
+    QPoint expected;
+  } cases[] = {
+      {{200, 100}, {120, 60}, {340, 320}},
+      {{201, 101}, {400, 50}, {300 - 99, 300 + 25}},  // wider: left of the parent
+  };
+  for (const TCase& c : cases) {
+    parent->resize(c.parentSize);
+    child->resize(c.childSize);
+    QPoint shownAt;
+    WhileShown([&] {
+      shownAt = child->pos();
+      child->done(1);
+    });
+    EXPECT_EQ(ShowModalChild(child.get(), parent.get(), true), 1);
+    EXPECT_EQ(shownAt, c.expected);
+  }
+}
+
+}  // namespace
