@@ -42,7 +42,9 @@ TEST_F(LangsTest, HostileStringFilesLeaveTheDefaults) {
     EXPECT_EQ(manager.Index(), 0);
     EXPECT_EQ(texts.question, kQuestion);
     EXPECT_EQ(manager.GetLanguageName(0), "pack");
-    if (QByteArray(c.name) != "10 MB values") EXPECT_EQ(manager.GetLanguageID(0), -1);
+    if (QByteArray(c.name) != "10 MB values") {
+      EXPECT_EQ(manager.GetLanguageID(0), -1);
+    }
   }
 }
 
