@@ -81,7 +81,19 @@ void TZunCustomLabel::SetFontDisabled(const TZunFont& AFont) {
   update();
 }
 
+void TZunCustomLabel::SetFocusControl(QWidget* AControl) {
+  FFocusControl = AControl;
+  GrabAccelerator();
+}
+
+// Only a label that has a control to focus claims its letter, so it never
+// competes with a button of the same letter for nothing.
+void TZunCustomLabel::GrabAccelerator() {
+  FAccelerator.Grab(this, FCaption, FFocusControl && !(FTextDrawFlags & DT_NOPREFIX));
+}
+
 void TZunCustomLabel::LayoutChanged() {
+  GrabAccelerator();
   update();
   AdjustBounds();
 }
@@ -117,6 +129,13 @@ void TZunCustomLabel::AdjustBounds() {
   if (FAutoSizeMaxWidth > 2) w = std::min(w, FAutoSizeMaxWidth - 2);
   if (FAutoSizeMaxHeight > 2) h = std::min(h, FAutoSizeMaxHeight - 2);
   resize(w + 2, h + 2);
+}
+
+bool TZunCustomLabel::event(QEvent* AEvent) {
+  if (!FAccelerator.Matches(AEvent)) return QWidget::event(AEvent);
+  if (isEnabled() && FFocusControl && FFocusControl->isEnabled() && FFocusControl->isVisible())
+    FFocusControl->setFocus(Qt::ShortcutFocusReason);
+  return true;
 }
 
 void TZunCustomLabel::changeEvent(QEvent* AEvent) {

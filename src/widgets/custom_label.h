@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "widgets/accelerator.h"
 #include "widgets/caption_flags.h"
 #include "widgets/caption_layout.h"
 #include "widgets/open_url.h"
@@ -34,6 +36,10 @@ class TZunCustomLabel : public QWidget {
   // Size the label to its caption (in the normal font).
   bool AutoSize() const { return FAutoSize; }
   void SetAutoSize(bool AValue);
+
+  // The control the caption's "&" letter focuses (not owned).
+  QWidget* FocusControl() const { return FFocusControl; }
+  void SetFocusControl(QWidget* AControl);
 
   // The caption's text flags as stored (without alignment flags).
   quint32 TextDrawFlags() const { return FTextDrawFlags; }
@@ -99,8 +105,10 @@ class TZunCustomLabel : public QWidget {
     LayoutChanged();
   }
   void LayoutChanged();
+  void GrabAccelerator();
   bool IsDragging() const { return FDrag.Active(); }
 
+  bool event(QEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
   void paintEvent(QPaintEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
@@ -132,4 +140,6 @@ class TZunCustomLabel : public QWidget {
   QString FURL;
   bool FClickArmed = false;
   TWindowDrag FDrag;
+  QPointer<QWidget> FFocusControl;
+  TAccelerator FAccelerator;
 };

@@ -1,10 +1,9 @@
 #include "widgets/push_control.h"
 
+#include <QAction>
 #include <QEnterEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
-#include <QShortcutEvent>
 
 #include "widgets/modal_result.h"
 
@@ -26,7 +25,7 @@ TZunPushControl::TZunPushControl(QWidget* AParent)
 void TZunPushControl::SetCaption(const QString& ACaption) {
   if (ACaption == FCaption) return;
   FCaption = ACaption;
-  GrabAccelerator();
+  FAccelerator.Grab(this, FCaption);
   update();
   TextChanged();
 }
@@ -70,7 +69,27 @@ void TZunPushControl::Click() {
   if (parentWidget()) SetWindowModalResult(window(), FModalResult);
   if (!alive) return;
   ClickAction();
-  if (alive && OnClick) OnClick(this);
+  if (!alive) return;
+  if (OnClick)
+    OnClick(this);
+  else if (FAction)
+    FAction->trigger();
+}
+
+void TZunPushControl::SetAction(QAction* AAction) {
+  if (FAction == AAction) return;
+  if (FAction) disconnect(FAction, nullptr, this, nullptr);
+  FAction = AAction;
+  if (!AAction) return;
+  connect(AAction, &QAction::changed, this, &TZunPushControl::FollowAction);
+  FollowAction();
+}
+
+void TZunPushControl::FollowAction() {
+  SetCaption(FAction->text());
+  setEnabled(FAction->isEnabled());
+  setVisible(FAction->isVisible());
+  setToolTip(FAction->toolTip());
 }
 
 bool TZunPushControl::CanTakeFocus() const {
@@ -128,17 +147,10 @@ void TZunPushControl::WatchWindow() {
   if (target) target->installEventFilter(this);
 }
 
-void TZunPushControl::GrabAccelerator() {
-  if (FAcceleratorId) releaseShortcut(FAcceleratorId);
-  FAcceleratorId = 0;
-  const QKeySequence accelerator = QKeySequence::mnemonic(FCaption);
-  if (!accelerator.isEmpty()) FAcceleratorId = grabShortcut(accelerator);
-}
-
 bool TZunPushControl::event(QEvent* AEvent) {
   switch (AEvent->type()) {
     case QEvent::Shortcut:
-      if (static_cast<QShortcutEvent*>(AEvent)->shortcutId() == FAcceleratorId) {
+      if (FAccelerator.Matches(AEvent)) {
         if (isEnabled()) Click();
         return true;
       }
@@ -147,6 +159,7 @@ bool TZunPushControl::event(QEvent* AEvent) {
     case QEvent::Show:
       WatchWindow();
       break;
+
     default:
       break;
   }

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "widgets/accelerator.h"
 #include "widgets/widget_events.h"
 #include "widgets/zun_font.h"
 
+class QAction;
 class QKeyEvent;
 
 // What every image button shares: the pointer and key handling of a push
@@ -44,13 +46,19 @@ class TZunPushControl : public QWidget {
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool ATabStop);
 
+  // The action the button shows and runs: its text, enabled state,
+  // visibility and tool tip follow the action; a click runs it unless
+  // OnClick is assigned. The action is not owned.
+  QAction* Action() const { return FAction; }
+  void SetAction(QAction* AAction);
+
   bool IsMouseHover() const { return FIsMouseHover; }
   bool IsMouseDown() const { return FIsMouseDown; }
   // Whether Enter presses this button: it has the focus, or no image button
   // of its window has it and the button is Default.
   bool IsActive() const;
 
-  // What a click does: look, modal result, then OnClick.
+  // What a click does: look, modal result, then OnClick or the action.
   virtual void Click();
 
   TNotifyEvent OnMouseEnter;
@@ -94,7 +102,7 @@ class TZunPushControl : public QWidget {
   void PointerLeft();
   void ReportExit();
   void WatchWindow();
-  void GrabAccelerator();
+  void FollowAction();
 
   QString FCaption;
   QColor FColor;
@@ -108,6 +116,8 @@ class TZunPushControl : public QWidget {
   bool FPointerInside = false;   // where the pointer is, also while held
   bool FReportedInside = false;  // OnMouseEnter raised, OnMouseExit not yet
   bool FClickArmed = false;
-  int FAcceleratorId = 0;
+  TAccelerator FAccelerator;
   QPointer<QWidget> FWatchedWindow;
+  QPointer<QAction> FAction;
+
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -179,6 +180,35 @@ TEST_F(ImageButton, AcceleratorClicksWithAlt) {
   button->setEnabled(false);
   QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ImageButton, FollowsAndRunsItsAction) {
+  QAction action(QStringLiteral("&Clean"));
+  int runs = 0;
+  QObject::connect(&action, &QAction::triggered, [&] { ++runs; });
+  action.setEnabled(false);
+  button->SetAction(&action);
+  EXPECT_EQ(button->Caption(), QStringLiteral("&Clean"));
+  EXPECT_FALSE(button->isEnabled());
+
+  action.setEnabled(true);
+  action.setText(QStringLiteral("Clean &now"));
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(button->Caption(), QStringLiteral("Clean &now"));
+
+  // An assigned OnClick takes the click; without it the action runs.
+  QTest::mouseClick(button, Qt::LeftButton, {}, Inside());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(runs, 0);
+  button->OnClick = nullptr;
+  QTest::mouseClick(button, Qt::LeftButton, {}, Inside());
+  EXPECT_EQ(runs, 1);
+
+  action.setVisible(false);
+  EXPECT_FALSE(button->isVisible());
+  button->SetAction(nullptr);
+  action.setText(QStringLiteral("Other"));
+  EXPECT_EQ(button->Caption(), QStringLiteral("Clean &now"));
 }
 
 namespace {

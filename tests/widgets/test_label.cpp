@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "widget_fixtures.h"
@@ -62,6 +63,30 @@ TEST(Label, AutoSizeKeepsWithinTheMaximumWidthAndHeight) {
   label->SetAutoSizeMaxWidth(-1);
   EXPECT_EQ(label->height(), lineHeight + 2);
   EXPECT_GT(label->width(), 400);
+}
+
+TEST(Label, ItsLetterFocusesTheFocusControlWhilePrefixesShow) {
+  TTestWindow window;
+  auto* label = new TZunLabel(window.get());
+  auto* other = new QLineEdit(window.get());
+  auto* target = new QLineEdit(window.get());
+  target->move(0, 40);
+  label->SetCaption(QStringLiteral("&Folder:"));
+  ASSERT_TRUE(window.Show());
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const auto pressLetter = [&] {
+    other->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    return window->focusWidget();
+  };
+  // Without a control to focus the letter is not claimed.
+  EXPECT_EQ(pressLetter(), other);
+  label->SetFocusControl(target);
+  EXPECT_EQ(pressLetter(), target);
+  // Prefix processing off: "&" is plain text, so there is no letter.
+  label->SetTextTrimming(zttEllipsisPath);
+  EXPECT_EQ(pressLetter(), other);
 }
 
 TEST(Label, OneLineCaptionIsCentredVerticallyByItsHeight) {

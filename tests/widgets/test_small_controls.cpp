@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <vector>
 
+#include "widgets/control_extras.h"
 #include "widgets/plixa_check_box.h"
 #include "widgets/scroll_box.h"
 #include "widgets/text_layout.h"
@@ -106,3 +111,44 @@ TEST(PlixaCheckBox, SizesToItsCaptionPlusTheMark) {
 }
 
 }  // namespace
+
+namespace {
+
+void AskForContextMenu(QWidget* AControl) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), AControl->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(AControl, &event);
+}
+
+// A fresh text each time, since a hidden tip lingers for a moment.
+bool AskForToolTip(QWidget* AControl) {
+  static int asked = 0;
+  AControl->setToolTip(QStringLiteral("Type here %1").arg(++asked));
+  QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), AControl->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(AControl, &event);
+  return QToolTip::isVisible() && QToolTip::text() == AControl->toolTip();
+}
+
+}  // namespace
+
+TEST(ControlExtras, PopupMenuAndHintSwitchWorkOnAnyControl) {
+  QWidget window;
+  auto* edit = new TZunEdit(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  QMenu menu;
+  menu.addAction(QStringLiteral("Open"));
+  SetPopupMenu(edit, &menu);
+  EXPECT_EQ(PopupMenu(edit), &menu);
+  AskForContextMenu(edit);
+  EXPECT_TRUE(menu.isVisible());
+  menu.hide();
+
+  EXPECT_TRUE(ShowHint(edit));
+  EXPECT_TRUE(AskForToolTip(edit));
+  SetShowHint(edit, false);
+  EXPECT_FALSE(AskForToolTip(edit));
+  SetShowHint(edit, true);
+  EXPECT_TRUE(AskForToolTip(edit));
+  QToolTip::hideText();
+}
