@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "widgets/color_key_region.h"
-#include "widgets/skin_button.h"
 #include "widgets/word_ellipsis.h"
 #include "widgets/zun_image.h"
 
@@ -25,6 +24,13 @@ constexpr int kMargin = 5;
 QRect WorkArea(const QWidget* AForm) {
   const QScreen* screen = AForm->screen() ? AForm->screen() : QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
+}
+
+void SetSkinPictures(karbin::TZunImageButton& AButton, const TSMPictures& APictures) {
+  AButton.SetPicNormal(APictures.PicNormal().toImage());
+  AButton.SetPicDisabled(APictures.PicDisabled().toImage());
+  AButton.SetPicMouseHover(APictures.PicMouseHover().toImage());
+  AButton.SetPicMouseDown(APictures.PicMouseDown().toImage());
 }
 
 }  // namespace
@@ -130,13 +136,22 @@ void TZunSkinManager::LayoutFrame() {
   if (FSizeGrip) FSizeGrip->setGeometry(w - kGripSize, h - kGripSize, kGripSize, kGripSize);
 }
 
+// The icon and the caption buttons: see-through picture buttons that never
+// take the focus from the form's own controls.
+karbin::TZunImageButton* TZunSkinManager::NewSkinButton(const QString& AName) {
+  auto* button = new karbin::TZunImageButton(FForm);
+  button->setObjectName(AName);
+  button->SetTransparent(true);
+  button->SetTabStop(false);
+  return button;
+}
+
 void TZunSkinManager::BuildIcon() {
   if (!FIconButton) {
-    FIconButton = new TZunSkinButton(FForm);
-    FIconButton->setObjectName(QStringLiteral("SkinIcon"));
+    FIconButton = NewSkinButton(QStringLiteral("SkinIcon"));
     FIconButton->installEventFilter(this);
   }
-  FIconButton->SetPictures(FIcon->PicNormal(), FIcon->PicDisabled(), FIcon->PicMouseHover(), FIcon->PicMouseDown());
+  SetSkinPictures(*FIconButton, *FIcon);
   FIconButton->resize(FIcon->PicNormal().size());
   FIconButton->move(FIcon->AutoPosition() ? QPoint(kMargin, kMargin) : QPoint(FIcon->PosX(), FIcon->PosY()));
   FIconButton->setVisible(FIcon->Visible());
@@ -145,20 +160,19 @@ void TZunSkinManager::BuildIcon() {
 void TZunSkinManager::BuildCmdButtons() {
   static constexpr TSMButtonKind kKinds[] = {TSMButtonKind::Minimize, TSMButtonKind::Maximize, TSMButtonKind::Close};
   for (TSMButtonKind kind : kKinds) {
-    QPointer<TZunSkinButton>& button = FButtons[int(kind)];
+    QPointer<karbin::TZunImageButton>& button = FButtons[int(kind)];
     if (!button) {
-      button = new TZunSkinButton(FForm);
-      button->setObjectName(kind == TSMButtonKind::Minimize   ? QStringLiteral("SkinBtnMin")
-                            : kind == TSMButtonKind::Maximize ? QStringLiteral("SkinBtnMax")
-                                                              : QStringLiteral("SkinBtnClose"));
-      button->OnClick = [this, kind] {
+      button = NewSkinButton(kind == TSMButtonKind::Minimize   ? QStringLiteral("SkinBtnMin")
+                             : kind == TSMButtonKind::Maximize ? QStringLiteral("SkinBtnMax")
+                                                               : QStringLiteral("SkinBtnClose"));
+      button->OnClick = [this, kind](QObject*) {
         if (kind == TSMButtonKind::Minimize) FForm->showMinimized();
         if (kind == TSMButtonKind::Maximize) ToggleMaximize();
         if (kind == TSMButtonKind::Close) FForm->close();
       };
     }
     const TSMButton& settings = FCmdButtons->Button(kind);
-    button->SetPictures(settings.PicNormal(), settings.PicDisabled(), settings.PicMouseHover(), settings.PicMouseDown());
+    SetSkinPictures(*button, settings);
     button->SetCaption(settings.Caption());
     button->setEnabled(settings.Enabled());
     button->resize(settings.PicNormal().size());
@@ -176,7 +190,7 @@ void TZunSkinManager::BuildCmdButtons() {
   // one pushing the ones left of it.
   int right = FLayoutWidth;
   for (TSMButtonKind kind : {TSMButtonKind::Close, TSMButtonKind::Maximize, TSMButtonKind::Minimize}) {
-    TZunSkinButton* button = FButtons[int(kind)];
+    karbin::TZunImageButton* button = FButtons[int(kind)];
     button->move(right - button->width() - kMargin, kMargin);
     if (FCmdButtons->Button(kind).Visible()) right -= button->width() + kMargin;
   }
@@ -296,7 +310,7 @@ void TZunSkinManager::IconVisibleChanged() {
 }
 
 void TZunSkinManager::CmdButtonChanged(TSMButtonKind AKind) {
-  TZunSkinButton* button = FButtons[int(AKind)];
+  karbin::TZunImageButton* button = FButtons[int(AKind)];
   if (!button) return;
   const TSMButton& settings = FCmdButtons->Button(AKind);
   button->setEnabled(settings.Enabled());

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "widgets/skin_bounds.h"
-#include "widgets/skin_button.h"
+#include "widgets/karbin_image_button.h"
 #include "widgets/skin_cmd_buttons.h"
 #include "widgets/skin_frame.h"
 #include "widgets/skin_icon.h"
@@ -71,8 +71,8 @@ class TZunSkinManager : public QObject {
   // The controls built on the form (null before Apply).
   TZunImage* FramePiece(TSMFramePiece APiece) const { return FPieces[int(APiece)]; }
   TZunImage* SizeGrip() const { return FSizeGrip; }
-  TZunSkinButton* IconButton() const { return FIconButton; }
-  TZunSkinButton* CmdButton(TSMButtonKind AKind) const { return FButtons[int(AKind)]; }
+  karbin::TZunImageButton* IconButton() const { return FIconButton; }
+  karbin::TZunImageButton* CmdButton(TSMButtonKind AKind) const { return FButtons[int(AKind)]; }
   QLabel* TitleLabel() const { return FTitleLabel; }
 
   // Called by the settings objects when one of their values changes.
@@ -91,6 +91,7 @@ class TZunSkinManager : public QObject {
   void ApplyWindowStyle();
   void BuildFrame();
   void LayoutFrame();
+  karbin::TZunImageButton* NewSkinButton(const QString& AName);
   void BuildIcon();
   void BuildCmdButtons();
   void PlaceCmdButton(TSMButtonKind AKind, int AX);
@@ -119,8 +120,8 @@ class TZunSkinManager : public QObject {
 
   std::array<QPointer<TZunImage>, kSMFramePieceCount> FPieces{};
   QPointer<TZunImage> FSizeGrip;
-  QPointer<TZunSkinButton> FIconButton;
-  std::array<QPointer<TZunSkinButton>, 3> FButtons{};
+  QPointer<karbin::TZunImageButton> FIconButton;
+  std::array<QPointer<karbin::TZunImageButton>, 3> FButtons{};
   QPointer<QLabel> FTitleLabel;
   int FLayoutWidth = 0;
 
