@@ -10,6 +10,7 @@
 #include "widgets/zun_alignment.h"
 
 TZunCustomButton::TZunCustomButton(QWidget* AParent) : TZunPushControl(AParent) {
+  SetTransparent(true);
   // Every pixel is painted from the off-screen picture.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -29,43 +30,24 @@ void TZunCustomButton::SetWordWrap(bool AValue) {
   RunAutoSize();
 }
 
-const QImage& TZunCustomButton::GetCurrentPicture() const {
-  const QImage* picture = &FPictureNormal;
-  if (!isEnabled())
-    picture = &FPictureDisabled;
-  else if (IsMouseDown())
-    picture = &FPictureMouseDown;
-  else if (IsMouseHover())
-    picture = &FPictureMouseHover;
-  return picture->width() < 1 ? FPictureNormal : *picture;
-}
-
-TZunFont TZunCustomButton::CurrentFont() const {
-  if (!FEnableMultiFonts) return Font();
-  if (!isEnabled()) return FFontDisabled;
-  if (IsMouseDown()) return FFontMouseDown;
-  if (IsMouseHover()) return FFontMouseHover;
-  return Font();
-}
-
 void TZunCustomButton::PaintPicture(QPainter& APainter, const QImage& APicture) {
   if (APicture.isNull() || APicture.width() <= 0) return;
   const int margins = FPictureMargins;
-  if (FStretch) {
+  if (Stretch()) {
     APainter.drawImage(
         QRect(QPoint(margins, margins), QPoint(width() - margins - 1, height() - margins - 1)),
         APicture);
     return;
   }
   QPoint at =
-      PicturePosition(FPictureAlignment, size(), APicture.size(), QPoint(FPictureX, FPictureY));
+      PicturePosition(FPictureAlignment, size(), APicture.size(), QPoint(PictureX(), PictureY()));
   at.setX(std::max(at.x(), margins));
   at.setY(std::max(at.y(), margins));
   APainter.drawImage(at, APicture);
 }
 
 TCaptionParams TZunCustomButton::CaptionParams() const {
-  return {size(), FTextAlignment, QPoint(FTextX, FTextY), FTextMargins, FTextDrawFlags};
+  return {size(), FTextAlignment, QPoint(TextX(), TextY()), FTextMargins, FTextDrawFlags};
 }
 
 void TZunCustomButton::PaintCaption(QPainter& APainter, const QString& AText) {
@@ -90,10 +72,10 @@ void TZunCustomButton::paintEvent(QPaintEvent*) {
   {
     QPainter canvas(&FBuffer);
     canvas.fillRect(rect(), Color());
-    if (FTransparent) PaintBackdrop(canvas, this, true);
+    if (Transparent()) PaintBackdrop(canvas, this, true);
     PaintPicture(canvas, GetCurrentPicture());
-    if (FDrawBorder) PaintBorder(canvas);
-    if (FDrawFocused && hasFocus() && TabStop()) PaintFocus(canvas);
+    if (DrawBorder()) PaintBorder(canvas);
+    if (DrawFocused() && hasFocus() && TabStop()) PaintFocus(canvas);
     PaintCaption(canvas, Caption());
   }
   QPainter(this).drawPixmap(0, 0, FBuffer);
@@ -116,9 +98,9 @@ void TZunCustomButton::RunAutoSize() {
   const QFontMetrics metrics(font(), this);
   const int margins = FTextMargins;
   const int left =
-      std::max(margins, HorizontalPlace(FTextAlignment) == TAxisPlace::Custom ? FTextX : 0);
+      std::max(margins, HorizontalPlace(FTextAlignment) == TAxisPlace::Custom ? TextX() : 0);
   const int top =
-      std::max(margins, VerticalPlace(FTextAlignment) == TAxisPlace::Custom ? FTextY : 0);
+      std::max(margins, VerticalPlace(FTextAlignment) == TAxisPlace::Custom ? TextY() : 0);
   const QSize screenSize = screen() ? screen()->size() : QSize(65535, 65535);
   const int boundWidth = FAutoSizeMaxWidth > 2 ? FAutoSizeMaxWidth - 2 : screenSize.width();
   const int boundHeight = FAutoSizeMaxHeight > 2 ? FAutoSizeMaxHeight - 2 : screenSize.height();

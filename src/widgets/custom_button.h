@@ -22,40 +22,20 @@ class TZunCustomButton : public TZunPushControl {
   // Opened with the shell when the button is clicked (trimmed; empty = none).
   QString URL() const { return FURL; }
   void SetURL(const QString& AURL) { FURL = AURL; }
-  // Paint what lies beneath instead of filling with Color.
-  bool Transparent() const { return FTransparent; }
-  void SetTransparent(bool AValue) { Assign(FTransparent, AValue); }
-  // Stretch the state picture over the button, inset by PictureMargins.
-  bool Stretch() const { return FStretch; }
-  void SetStretch(bool AValue) { Assign(FStretch, AValue); }
-  bool DrawBorder() const { return FDrawBorder; }
-  void SetDrawBorder(bool AValue) { Assign(FDrawBorder, AValue); }
-  bool DrawFocused() const { return FDrawFocused; }
-  void SetDrawFocused(bool AValue) { Assign(FDrawFocused, AValue); }
-  // Use the state fonts below instead of Font.
-  bool EnableMultiFonts() const { return FEnableMultiFonts; }
-  void SetEnableMultiFonts(bool AValue) { Assign(FEnableMultiFonts, AValue); }
-  TZunFont FontMouseHover() const { return FFontMouseHover; }
-  void SetFontMouseHover(const TZunFont& AFont) { Replace(FFontMouseHover, AFont); }
-  TZunFont FontMouseDown() const { return FFontMouseDown; }
-  void SetFontMouseDown(const TZunFont& AFont) { Replace(FFontMouseDown, AFont); }
-  TZunFont FontDisabled() const { return FFontDisabled; }
-  void SetFontDisabled(const TZunFont& AFont) { Replace(FFontDisabled, AFont); }
+  // Use the state fonts instead of Font.
+  bool EnableMultiFonts() const { return UseStateFonts(); }
+  void SetEnableMultiFonts(bool AValue) { SetUseStateFonts(AValue); }
 
-  QImage PictureNormal() const { return FPictureNormal; }
-  void SetPictureNormal(const QImage& APicture) { Replace(FPictureNormal, APicture); }
-  QImage PictureMouseHover() const { return FPictureMouseHover; }
-  void SetPictureMouseHover(const QImage& APicture) { Replace(FPictureMouseHover, APicture); }
-  QImage PictureMouseDown() const { return FPictureMouseDown; }
-  void SetPictureMouseDown(const QImage& APicture) { Replace(FPictureMouseDown, APicture); }
-  QImage PictureDisabled() const { return FPictureDisabled; }
-  void SetPictureDisabled(const QImage& APicture) { Replace(FPictureDisabled, APicture); }
+  QImage PictureNormal() const { return StatePicture(TLook::Normal); }
+  void SetPictureNormal(const QImage& APicture) { SetStatePicture(TLook::Normal, APicture); }
+  QImage PictureMouseHover() const { return StatePicture(TLook::MouseHover); }
+  void SetPictureMouseHover(const QImage& APicture) { SetStatePicture(TLook::MouseHover, APicture); }
+  QImage PictureMouseDown() const { return StatePicture(TLook::MouseDown); }
+  void SetPictureMouseDown(const QImage& APicture) { SetStatePicture(TLook::MouseDown, APicture); }
+  QImage PictureDisabled() const { return StatePicture(TLook::Disabled); }
+  void SetPictureDisabled(const QImage& APicture) { SetStatePicture(TLook::Disabled, APicture); }
   TZunAlignment PictureAlignment() const { return FPictureAlignment; }
   void SetPictureAlignment(TZunAlignment AValue) { Assign(FPictureAlignment, AValue); }
-  int PictureX() const { return FPictureX; }
-  void SetPictureX(int AValue) { Assign(FPictureX, AValue); }
-  int PictureY() const { return FPictureY; }
-  void SetPictureY(int AValue) { Assign(FPictureY, AValue); }
   // Least distance of the picture from the top and left edges; the inset
   // when stretched.
   int PictureMargins() const { return FPictureMargins; }
@@ -67,10 +47,6 @@ class TZunCustomButton : public TZunPushControl {
   void SetTextTrimming(TZunTextTrimmingType AValue);
   bool WordWrap() const { return IsWordWrap(FTextDrawFlags); }
   void SetWordWrap(bool AValue);
-  int TextX() const { return FTextX; }
-  void SetTextX(int AValue) { AssignText(FTextX, AValue); }
-  int TextY() const { return FTextY; }
-  void SetTextY(int AValue) { AssignText(FTextY, AValue); }
   // Least distance of the caption from every edge.
   int TextMargins() const { return FTextMargins; }
   void SetTextMargins(int AValue) { AssignText(FTextMargins, AValue); }
@@ -93,9 +69,7 @@ class TZunCustomButton : public TZunPushControl {
   virtual void PaintCaption(QPainter& APainter, const QString& AText);
   virtual void PaintFocus(QPainter&) {}
   virtual void PaintBorder(QPainter&) {}
-  virtual const QImage& GetCurrentPicture() const;
-  // The caption font of the current state.
-  TZunFont CurrentFont() const;
+  virtual const QImage& GetCurrentPicture() const { return CurrentStatePicture(); }
 
   void TextChanged() override { RunAutoSize(); }
   void ClickAction() override;
@@ -103,49 +77,14 @@ class TZunCustomButton : public TZunPushControl {
   void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
-  template <typename T>
-  void Assign(T& AField, const T& AValue) {
-    if (AField == AValue) return;
-    AField = AValue;
-    update();
-  }
-  // A change that moves the caption also changes the automatic size.
-  template <typename T>
-  void AssignText(T& AField, const T& AValue) {
-    if (AField == AValue) return;
-    AField = AValue;
-    update();
-    RunAutoSize();
-  }
-  template <typename T>
-  void Replace(T& AField, const T& AValue) {
-    AField = AValue;
-    update();
-  }
   TCaptionParams CaptionParams() const;
   void RunAutoSize();
 
   QString FURL;
-  bool FTransparent = true;
-  bool FStretch = false;
-  bool FDrawBorder = false;
-  bool FDrawFocused = false;
-  bool FEnableMultiFonts = false;
-  TZunFont FFontMouseHover;
-  TZunFont FFontMouseDown;
-  TZunFont FFontDisabled;
-  QImage FPictureNormal;
-  QImage FPictureMouseHover;
-  QImage FPictureMouseDown;
-  QImage FPictureDisabled;
   TZunAlignment FPictureAlignment = zalCenter;
-  int FPictureX = 0;
-  int FPictureY = 0;
   int FPictureMargins = 0;
   TZunAlignment FTextAlignment = zalCenter;
   TZunTextTrimmingType FTextTrimming = zttEllipsisWord;
-  int FTextX = 0;
-  int FTextY = 0;
   int FTextMargins = 0;
   int FAutoSizeMaxWidth = 0;
   int FAutoSizeMaxHeight = 0;

@@ -31,47 +31,26 @@ quint32 VerticalFlag(TAxisPlace APlace) {
 
 }  // namespace
 
-TZunCustomButton::TZunCustomButton(QWidget* AParent)
-    : TZunPushControl(AParent),
-      FFontMouseHover(Font()),
-      FFontMouseDown(Font()),
-      FFontDisabled(Font()) {
+TZunCustomButton::TZunCustomButton(QWidget* AParent) : TZunPushControl(AParent) {
+  SetFontMouseHover(Font());
+  SetFontMouseDown(Font());
+  SetFontDisabled(Font());
   SetTabStop(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QImage* TZunCustomButton::CurrentPicture() const {
-  const QImage* picture = &FPicNormal;
-  if (!isEnabled())
-    picture = &FPicDisabled;
-  else if (IsMouseDown())
-    picture = &FPicMouseDown;
-  else if (IsMouseHover())
-    picture = &FPicMouseHover;
-  if (picture->isNull()) picture = &FPicNormal;
-  return picture->isNull() ? nullptr : picture;
-}
-
-TZunFont TZunCustomButton::CurrentFont() const {
-  if (!FEnableStatesFont) return Font();
-  if (!isEnabled()) return FFontDisabled;
-  if (IsMouseDown()) return FFontMouseDown;
-  if (IsMouseHover()) return FFontMouseHover;
-  return Font();
-}
-
 void TZunCustomButton::PaintPicture(QImage& ioCanvas) const {
-  const QImage* picture = CurrentPicture();
-  if (!picture) return;
+  const QImage& picture = CurrentStatePicture();
+  if (picture.isNull()) return;
   QImage composed = ioCanvas.copy();
   {
     QPainter painter(&composed);
-    const QPoint at = PicturePosition(Common(FPictureAlign), size(), picture->size(),
-                                      QPoint(FPictureX, FPictureY));
-    if (FStretch)
-      painter.drawImage(QRect(at, QPoint(width() - 1, height() - 1)), *picture);
+    const QPoint at = PicturePosition(Common(FPictureAlign), size(), picture.size(),
+                                      QPoint(PictureX(), PictureY()));
+    if (Stretch())
+      painter.drawImage(QRect(at, QPoint(width() - 1, height() - 1)), picture);
     else
-      painter.drawImage(at, *picture);
+      painter.drawImage(at, picture);
   }
   if (FTransparentColor) {
     // Key out the colour: those pixels keep the background.
@@ -91,8 +70,8 @@ void TZunCustomButton::PaintCaption(QPainter& APainter) const {
   const TAxisPlace vertical = VerticalPlace(alignment);
   const TZunFont font = CurrentFont();
   QRect rect = this->rect();
-  if (horizontal == TAxisPlace::Custom) rect.setLeft(FTextX);
-  if (vertical == TAxisPlace::Custom) rect.setTop(FTextY);
+  if (horizontal == TAxisPlace::Custom) rect.setLeft(TextX());
+  if (vertical == TAxisPlace::Custom) rect.setTop(TextY());
   const bool custom = FTextAlign > ZunAlign_BottomRight;
   if (isEnabled() && IsMouseDown() && !custom) rect.translate(1, 1);
 
@@ -129,16 +108,16 @@ void TZunCustomButton::paintEvent(QPaintEvent*) {
   {
     QPainter painter(&canvas);
     painter.fillRect(rect(), Color());
-    if (FTransparent) PaintBackdrop(painter, this, false);
+    if (Transparent()) PaintBackdrop(painter, this, false);
   }
   PaintPicture(canvas);
   {
     QPainter painter(&canvas);
-    if (FDrawBorder) {
+    if (DrawBorder()) {
       painter.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (FDrawFocused && hasFocus() && TabStop()) {
+    if (DrawFocused() && hasFocus() && TabStop()) {
       QPen dotted(QColor(Qt::black), 0);
       dotted.setDashPattern({1, 1});
       painter.setPen(dotted);

@@ -76,6 +76,26 @@ void TZunPushControl::Click() {
     FAction->trigger();
 }
 
+const QImage& TZunPushControl::CurrentStatePicture() const {
+  TLook look = TLook::Normal;
+  if (!isEnabled())
+    look = TLook::Disabled;
+  else if (FIsMouseDown)
+    look = TLook::MouseDown;
+  else if (FIsMouseHover)
+    look = TLook::MouseHover;
+  const QImage& picture = StatePicture(look);
+  return picture.width() < 1 ? StatePicture(TLook::Normal) : picture;
+}
+
+TZunFont TZunPushControl::CurrentFont() const {
+  if (!FUseStateFonts) return Font();
+  if (!isEnabled()) return FFontDisabled;
+  if (FIsMouseDown) return FFontMouseDown;
+  if (FIsMouseHover) return FFontMouseHover;
+  return Font();
+}
+
 void TZunPushControl::SetAction(QAction* AAction) {
   if (FAction == AAction) return;
   if (FAction) disconnect(FAction, nullptr, this, nullptr);

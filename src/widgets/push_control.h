@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -61,6 +62,34 @@ class TZunPushControl : public QWidget {
   // What a click does: look, modal result, then OnClick or the action.
   virtual void Click();
 
+  // The look both picture buttons share.
+  // Paint what lies beneath instead of filling with Color.
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool AValue) { Assign(FTransparent, AValue); }
+  // Stretch the state picture over the button.
+  bool Stretch() const { return FStretch; }
+  void SetStretch(bool AValue) { Assign(FStretch, AValue); }
+  bool DrawBorder() const { return FDrawBorder; }
+  void SetDrawBorder(bool AValue) { Assign(FDrawBorder, AValue); }
+  bool DrawFocused() const { return FDrawFocused; }
+  void SetDrawFocused(bool AValue) { Assign(FDrawFocused, AValue); }
+  // Caption fonts of the states, used when the state fonts are switched on.
+  TZunFont FontMouseHover() const { return FFontMouseHover; }
+  void SetFontMouseHover(const TZunFont& AFont) { Replace(FFontMouseHover, AFont); }
+  TZunFont FontMouseDown() const { return FFontMouseDown; }
+  void SetFontMouseDown(const TZunFont& AFont) { Replace(FFontMouseDown, AFont); }
+  TZunFont FontDisabled() const { return FFontDisabled; }
+  void SetFontDisabled(const TZunFont& AFont) { Replace(FFontDisabled, AFont); }
+  // Picture and caption positions for the custom alignments.
+  int PictureX() const { return FPictureX; }
+  void SetPictureX(int AValue) { Assign(FPictureX, AValue); }
+  int PictureY() const { return FPictureY; }
+  void SetPictureY(int AValue) { Assign(FPictureY, AValue); }
+  int TextX() const { return FTextX; }
+  void SetTextX(int AValue) { AssignText(FTextX, AValue); }
+  int TextY() const { return FTextY; }
+  void SetTextY(int AValue) { AssignText(FTextY, AValue); }
+
   TNotifyEvent OnMouseEnter;
   TNotifyEvent OnMouseExit;
 
@@ -73,9 +102,41 @@ class TZunPushControl : public QWidget {
   TKeyEvent OnKeyUp;
   TKeyPressEvent OnKeyPress;
 
+  enum class TLook { Normal, MouseHover, MouseDown, Disabled };
+  const QImage& StatePicture(TLook ALook) const { return FPictures[int(ALook)]; }
+  void SetStatePicture(TLook ALook, const QImage& APicture) { Replace(FPictures[int(ALook)], APicture); }
+  // The picture of the current state; an empty one gives the normal picture.
+  const QImage& CurrentStatePicture() const;
+  bool UseStateFonts() const { return FUseStateFonts; }
+  void SetUseStateFonts(bool AValue) { Assign(FUseStateFonts, AValue); }
+  // The caption font of the current state.
+  TZunFont CurrentFont() const;
+
+  template <typename T>
+  void Assign(T& AField, const T& AValue) {
+    if (AField == AValue) return;
+    AField = AValue;
+    update();
+  }
+  // A change that moves the caption.
+  template <typename T>
+  void AssignText(T& AField, const T& AValue) {
+    if (AField == AValue) return;
+    AField = AValue;
+    update();
+    TextChanged();
+  }
+  // Pictures and fonts are taken as given, changed or not.
+  template <typename T>
+  void Replace(T& AField, const T& AValue) {
+    AField = AValue;
+    update();
+  }
+
   // Something the picture depends on changed.
   virtual void StateChanged() { update(); }
-  // The caption or the font changed (after the repaint was asked for).
+  // The caption, its font or its placement changed (after the repaint was
+  // asked for).
   virtual void TextChanged() {}
   // Between the modal result and OnClick, for what a click opens.
   virtual void ClickAction() {}
@@ -117,6 +178,19 @@ class TZunPushControl : public QWidget {
   bool FReportedInside = false;  // OnMouseEnter raised, OnMouseExit not yet
   bool FClickArmed = false;
   TAccelerator FAccelerator;
+  bool FTransparent = false;
+  bool FStretch = false;
+  bool FDrawBorder = false;
+  bool FDrawFocused = false;
+  bool FUseStateFonts = false;
+  TZunFont FFontMouseHover;
+  TZunFont FFontMouseDown;
+  TZunFont FFontDisabled;
+  QImage FPictures[4];
+  int FPictureX = 0;
+  int FPictureY = 0;
+  int FTextX = 0;
+  int FTextY = 0;
   QPointer<QWidget> FWatchedWindow;
   QPointer<QAction> FAction;
 

@@ -40,26 +40,13 @@ void TZunTitleBar::PaintLines(QPainter& APainter) {
 }
 
 void TZunTitleBar::mousePressEvent(QMouseEvent* AEvent) {
-  const QPoint at = AEvent->position().toPoint();
-  FPressed = AEvent->button() == Qt::LeftButton;
-  if (OnMouseDown) OnMouseDown(this, AEvent->button(), AEvent->modifiers(), at.x(), at.y());
-  if (!FMoveHandler || !parentWidget()) return;
-  // A press that moves the window is not a click.
-  FPressed = false;
-  FDrag.Begin(window(), AEvent->globalPosition());
+  FMouse.Press(this, AEvent, FMoveHandler, OnMouseDown);
 }
 
 void TZunTitleBar::mouseMoveEvent(QMouseEvent* AEvent) {
-  const QPoint at = AEvent->position().toPoint();
-  FDrag.Follow(AEvent->globalPosition());
-  if (OnMouseMove) OnMouseMove(this, AEvent->modifiers(), at.x(), at.y());
+  FMouse.Move(this, AEvent, OnMouseMove);
 }
 
 void TZunTitleBar::mouseReleaseEvent(QMouseEvent* AEvent) {
-  const QPoint at = AEvent->position().toPoint();
-  FDrag.End();
-  if (OnMouseUp) OnMouseUp(this, AEvent->button(), AEvent->modifiers(), at.x(), at.y());
-  const bool click = FPressed && AEvent->button() == Qt::LeftButton && rect().contains(at);
-  FPressed = false;
-  if (click && OnClick) OnClick(this);
+  FMouse.Release(this, AEvent, OnMouseUp, OnClick);
 }

@@ -7,7 +7,7 @@
 #include "widgets/title_bar_label.h"
 #include "widgets/title_bar_logo.h"
 #include "widgets/widget_events.h"
-#include "widgets/window_drag.h"
+#include "widgets/drag_handle.h"
 
 // A drawn title area: a logo and three text lines (title, subtitle,
 // version) on a clear ground. A press on it moves the window while
@@ -51,7 +51,6 @@ class TZunTitleBar : public QWidget {
   std::unique_ptr<TZunTitleBarLabel> FVersionBar;
   std::unique_ptr<TZunTitleBarLogo> FLogoBar;
   bool FMoveHandler = true;
-  bool FPressed = false;
   bool FDestroying = false;
-  TWindowDrag FDrag;
+  TDragHandle FMouse;
 };

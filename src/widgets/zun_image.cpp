@@ -51,28 +51,15 @@ void TZunImage::paintEvent(QPaintEvent*) {
 }
 
 void TZunImage::mousePressEvent(QMouseEvent* AEvent) {
-  const QPoint at = AEvent->position().toPoint();
-  FPressedInside = AEvent->button() == Qt::LeftButton;
-  if (OnMouseDown) OnMouseDown(this, AEvent->button(), AEvent->modifiers(), at.x(), at.y());
-  if (!FMoveHandler || !parentWidget()) return;
-  // A press that moves the window is not a click.
-  FPressedInside = false;
-  FDrag.Begin(window(), AEvent->globalPosition());
+  FMouse.Press(this, AEvent, FMoveHandler, OnMouseDown);
 }
 
 void TZunImage::mouseMoveEvent(QMouseEvent* AEvent) {
-  const QPoint at = AEvent->position().toPoint();
-  FDrag.Follow(AEvent->globalPosition());
-  if (OnMouseMove) OnMouseMove(this, AEvent->modifiers(), at.x(), at.y());
+  FMouse.Move(this, AEvent, OnMouseMove);
 }
 
 void TZunImage::mouseReleaseEvent(QMouseEvent* AEvent) {
-  const QPoint at = AEvent->position().toPoint();
-  FDrag.End();
-  if (OnMouseUp) OnMouseUp(this, AEvent->button(), AEvent->modifiers(), at.x(), at.y());
-  const bool click = FPressedInside && AEvent->button() == Qt::LeftButton && rect().contains(at);
-  FPressedInside = false;
-  if (click && OnClick) OnClick(this);
+  FMouse.Release(this, AEvent, OnMouseUp, OnClick);
 }
 
 void TZunImage::mouseDoubleClickEvent(QMouseEvent* AEvent) {

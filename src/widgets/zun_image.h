@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "widgets/widget_events.h"
-#include "widgets/window_drag.h"
+#include "widgets/drag_handle.h"
 
 // A picture control. A press on it moves its window with the pointer while
 // MoveHandler is set, after the press has been reported.
@@ -52,6 +52,5 @@ class TZunImage : public QWidget {
   bool FCenter = false;
   bool FTransparent = false;
   bool FMoveHandler = true;
-  bool FPressedInside = false;
-  TWindowDrag FDrag;
+  TDragHandle FMouse;
 };
