@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStringList>
+#include <QThread>
 #include <QWidget>
 #include <cstdio>
 
@@ -134,6 +135,76 @@ void AddStartRow(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButtons,
   }
 }
 
+// A panel in the title band's colour, as the title-area controls sit on.
+QWidget* AddBand(QWidget* AParent, QRect AGeometry) {
+  auto* band = new QWidget(AParent);
+  band->setAutoFillBackground(true);
+  QPalette palette = band->palette();
+  palette.setColor(QPalette::Window, kBandColor);
+  band->setPalette(palette);
+  band->setGeometry(AGeometry);
+  return band;
+}
+
+// Help, minimise and close of Quillo's title area, each in its four states.
+void AddCaptionButtons(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButtons, QList<TLook>& ioLooks) {
+  QWidget* band = AddBand(AParent, QRect(kLeft, AY, 3 * 4 * 29 + 3 * 12, 34));
+  int x = 6;
+  for (const char* family : {"caption_help", "caption_minimize", "caption_close"}) {
+    for (TLook look : kLooks) {
+      auto* button = new TZunImageButton(band);
+      const QString name = QString::fromLatin1(family);
+      button->SetPictureNormal(ArtImage(name + "_normal"));
+      button->SetPictureMouseHover(ArtImage(name + "_hover"));
+      button->SetPictureMouseDown(ArtImage(name + "_pressed"));
+      button->SetPictureDisabled(ArtImage(name + "_disabled"));
+      button->setGeometry(x, 5, 25, 24);
+      ioButtons.append(button);
+      ioLooks.append(look);
+      x += 29;
+    }
+    x += 12;
+  }
+}
+
+// The two border styles in their states, and the focus frame; drawn on a
+// plain face so the lines show.
+TZunImageButton* AddBorderRow(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButtons,
+                              QList<TLook>& ioLooks) {
+  const struct {
+    const char* Caption;
+    TZunImageButtonStyle Style;
+    TLook Look;
+  } kinds[] = {{"Flat, hover", ZunImageButtonStyle_WinFlat, TLook::Hover},
+               {"Flat, pressed", ZunImageButtonStyle_WinFlat, TLook::Pressed},
+               {"Raised", ZunImageButtonStyle_WinNormal, TLook::Normal},
+               {"Raised, pressed", ZunImageButtonStyle_WinNormal, TLook::Pressed},
+               {"Raised, disabled", ZunImageButtonStyle_WinNormal, TLook::Disabled}};
+  int x = kLeft;
+  for (const auto& kind : kinds) {
+    auto* button = new TZunImageButton(AParent);
+    button->SetTransparent(false);
+    button->SetColor(QColor(236, 242, 244));
+    button->SetDrawBorder(true);
+    button->SetStyle(kind.Style);
+    button->SetFont(TahomaFont(11));
+    button->SetCaption(kind.Caption);
+    button->setGeometry(x, AY, 92, 26);
+    ioButtons.append(button);
+    ioLooks.append(kind.Look);
+    x += 92 + kGap;
+  }
+  auto* focused = new TZunImageButton(AParent);
+  focused->SetTransparent(false);
+  focused->SetColor(QColor(236, 242, 244));
+  focused->SetDrawFocused(true);
+  focused->SetTabStop(true);
+  focused->SetFont(TahomaFont(11));
+  focused->SetCaption("Focused");
+  focused->setGeometry(x, AY, 70, 26);
+  return focused;
+}
+
 void AddLabels(QWidget* AParent, int AY) {
   auto* plain = new TZunLabel(AParent);
   plain->SetFont(TahomaFont(11));
@@ -166,12 +237,7 @@ void AddLabels(QWidget* AParent, int AY) {
 void AddTitleBar(QWidget* AParent, int AY) {
   // The title bar has a clear ground; a band-coloured panel shows it as the
   // windows use it.
-  auto* band = new QWidget(AParent);
-  band->setAutoFillBackground(true);
-  QPalette palette = band->palette();
-  palette.setColor(QPalette::Window, kBandColor);
-  band->setPalette(palette);
-  band->setGeometry(kLeft, AY, 400, 40);
+  QWidget* band = AddBand(AParent, QRect(kLeft, AY, 400, 40));
 
   auto* bar = new TZunTitleBar(band);
   bar->setGeometry(0, 0, 400, 40);
@@ -270,7 +336,7 @@ int main(int argc, char* argv[]) {
   palette.setColor(QPalette::Window, kWindowColor);
   window.setPalette(palette);
   window.setAutoFillBackground(true);
-  window.resize(600, 520);
+  window.resize(600, 640);
 
   QList<TZunPushControl*> forced;
   QList<TLook> looks;
@@ -284,6 +350,12 @@ int main(int argc, char* argv[]) {
   AddHeading(&window, "Installer Start button", y);
   AddStartRow(&window, y + 20, forced, looks);
   y += 60;
+  AddHeading(&window, "Title-area buttons: help, minimise, close", y);
+  AddCaptionButtons(&window, y + 20, forced, looks);
+  y += 62;
+  AddHeading(&window, "Border styles and focus frame", y);
+  TZunImageButton* focused = AddBorderRow(&window, y + 20, forced, looks);
+  y += 56;
   AddHeading(&window, "Labels and links", y);
   AddLabels(&window, y + 20);
   y += 46;
@@ -302,8 +374,16 @@ int main(int argc, char* argv[]) {
 
   SkinWindow(&window);
   window.show();
-  QCoreApplication::processEvents();
+  window.activateWindow();
+  // The focus frame shows only in the active window; activation arrives
+  // through the event loop.
+  for (int i = 0; i < 100 && !window.isActiveWindow(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
   for (qsizetype i = 0; i < forced.size(); ++i) ForceLook(forced[i], looks[i]);
+  // After the forced presses, which may move the focus.
+  focused->setFocus();
 
   if (grabFile.isEmpty()) return app.exec();
 
