@@ -7,6 +7,9 @@
 #include "widgets/tahoma_font.h"
 
 int main(int argc, char** argv) {
+  // Without a platform chosen (a plain ctest run, listing the tests) the
+  // tests need no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   EnsureTahomaFont();
   ::testing::InitGoogleTest(&argc, argv);
