@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "widgets/accelerator.h"
+#include "widgets/store_changed.h"
 #include "widgets/caption_flags.h"
 #include "widgets/caption_layout.h"
 #include "widgets/open_url.h"
@@ -93,16 +94,12 @@ class TZunCustomLabel : public QWidget {
 
   template <typename T>
   void Assign(T& AField, const T& AValue) {
-    if (AField == AValue) return;
-    AField = AValue;
-    update();
+    if (StoreChanged(AField, AValue)) update();
   }
   // A change that moves the caption re-sizes an auto-sized label.
   template <typename T>
   void AssignLayout(T& AField, const T& AValue) {
-    if (AField == AValue) return;
-    AField = AValue;
-    LayoutChanged();
+    if (StoreChanged(AField, AValue)) LayoutChanged();
   }
   void LayoutChanged();
   void GrabAccelerator();

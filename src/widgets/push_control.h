@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "widgets/accelerator.h"
+#include "widgets/store_changed.h"
 #include "widgets/widget_events.h"
 #include "widgets/zun_font.h"
 
@@ -114,15 +115,12 @@ class TZunPushControl : public QWidget {
 
   template <typename T>
   void Assign(T& AField, const T& AValue) {
-    if (AField == AValue) return;
-    AField = AValue;
-    update();
+    if (StoreChanged(AField, AValue)) update();
   }
   // A change that moves the caption.
   template <typename T>
   void AssignText(T& AField, const T& AValue) {
-    if (AField == AValue) return;
-    AField = AValue;
+    if (!StoreChanged(AField, AValue)) return;
     update();
     TextChanged();
   }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "widgets/store_changed.h"
 #include "widgets/text_layout.h"
 #include "widgets/title_bar.h"
 
@@ -40,38 +41,26 @@ void TZunTitleBarLabel::Assign(const TZunTitleBarLabel& ASource) {
   Changed();
 }
 
-namespace {
-
-// Stores AValue; true when that changed the field.
-template <class T>
-bool Store(T& ioField, const T& AValue) {
-  if (ioField == AValue) return false;
-  ioField = AValue;
-  return true;
-}
-
-}  // namespace
-
 void TZunTitleBarLabel::SetLeft(int AValue) {
-  if (Store(FLeft, AValue)) Changed();
+  if (StoreChanged(FLeft, AValue)) Changed();
 }
 void TZunTitleBarLabel::SetTop(int AValue) {
-  if (Store(FTop, AValue)) Changed();
+  if (StoreChanged(FTop, AValue)) Changed();
 }
 void TZunTitleBarLabel::SetWidth(int AValue) {
-  if (Store(FWidth, AValue)) Changed();
+  if (StoreChanged(FWidth, AValue)) Changed();
 }
 void TZunTitleBarLabel::SetHeight(int AValue) {
-  if (Store(FHeight, AValue)) Changed();
+  if (StoreChanged(FHeight, AValue)) Changed();
 }
 void TZunTitleBarLabel::SetAutoSize(bool AValue) {
-  if (Store(FAutoSize, AValue)) Changed();
+  if (StoreChanged(FAutoSize, AValue)) Changed();
 }
 void TZunTitleBarLabel::SetAutoSizeMaxWidth(int AValue) {
-  if (Store(FAutoSizeMaxWidth, AValue)) Changed();
+  if (StoreChanged(FAutoSizeMaxWidth, AValue)) Changed();
 }
 void TZunTitleBarLabel::SetAutoSizeMaxHeight(int AValue) {
-  if (Store(FAutoSizeMaxHeight, AValue)) Changed();
+  if (StoreChanged(FAutoSizeMaxHeight, AValue)) Changed();
 }
 
 void TZunTitleBarLabel::SetFont(const TZunFont& AValue) {
