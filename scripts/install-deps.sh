@@ -14,11 +14,14 @@ PACKAGES=(
   hyperfine time
 )
 
+# One query for all packages; a package dpkg does not know is missing too.
+declare -A installed=()
+while read -r status name; do
+  if [ "$status" = "ii" ]; then installed[$name]=1; fi
+done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  if [ -z "${installed[$p]:-}" ]; then missing+=("$p"); fi
 done
 
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -55,7 +55,7 @@ bool TAppConfigs::Load() {
   if (!QFileInfo(FConfigFile).isFile()) return false;
   FVersionString = FIni.ReadString(kGeneral, kVersion, FVersionString);
   FLanguageID = static_cast<quint16>(FIni.ReadInteger(kGeneral, kLanguageId, FLanguageID));
-  FAutoUpdate = FIni.ReadInteger(kQuillo, kAutoUpdate, FAutoUpdate ? 1 : 0) != 0;
+  FAutoUpdate = FIni.ReadBool(kQuillo, kAutoUpdate, FAutoUpdate);
   bool ok = false;
   const qint64 last = FIni.ReadString(kQuillo, kLastRunTime, QString()).toLongLong(&ok, 10);
   if (ok) FLastRunTime = last;
@@ -66,7 +66,7 @@ bool TAppConfigs::Save() {
   EnsureConfigFolder();
   bool ok = FIni.WriteString(kGeneral, kVersion, FVersionString);
   ok = FIni.WriteInteger(kGeneral, kLanguageId, FLanguageID) && ok;
-  ok = FIni.WriteString(kQuillo, kAutoUpdate, FAutoUpdate ? QStringLiteral("1") : QStringLiteral("0")) && ok;
+  ok = FIni.WriteBool(kQuillo, kAutoUpdate, FAutoUpdate) && ok;
   ok = FIni.WriteString(kQuillo, kLastRunTime, QString::number(FCurrentRunTime)) && ok;
   return ok;
 }

@@ -29,38 +29,6 @@ int UnicodeToWindows1252(char16_t c) {
   return -1;
 }
 
-// Shortest forms only, no surrogates, nothing past U+10FFFF.
-bool IsValidUtf8(QByteArrayView bytes) {
-  const auto* p = reinterpret_cast<const uchar*>(bytes.data());
-  const uchar* const end = p + bytes.size();
-  while (p < end) {
-    if (*p < 0x80) {
-      ++p;
-      continue;
-    }
-    int length = 0;
-    char32_t c = 0;
-    char32_t lowest = 0;
-    if ((*p & 0xE0) == 0xC0) {
-      length = 2, c = *p & 0x1F, lowest = 0x80;
-    } else if ((*p & 0xF0) == 0xE0) {
-      length = 3, c = *p & 0x0F, lowest = 0x800;
-    } else if ((*p & 0xF8) == 0xF0) {
-      length = 4, c = *p & 0x07, lowest = 0x10000;
-    } else {
-      return false;
-    }
-    if (end - p < length) return false;
-    for (int i = 1; i < length; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      c = c << 6 | (p[i] & 0x3F);
-    }
-    if (c < lowest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    p += length;
-  }
-  return true;
-}
-
 QString DecodeWindows1252(QByteArrayView bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   QChar* out = text.data();
@@ -112,7 +80,8 @@ bool HasLoneSurrogate(QStringView text) {
 TIniEncoding DetectIniEncoding(QByteArrayView bytes) {
   if (bytes.startsWith(kUtf16LeBom)) return TIniEncoding::Utf16Le;
   const bool utf8Bom = bytes.startsWith(kUtf8Bom);
-  if (!IsValidUtf8(bytes.sliced(utf8Bom ? 3 : 0))) return TIniEncoding::Windows1252;
+  // Qt's check: shortest forms only, no surrogates, nothing past U+10FFFF.
+  if (!bytes.sliced(utf8Bom ? 3 : 0).isValidUtf8()) return TIniEncoding::Windows1252;
   return utf8Bom ? TIniEncoding::Utf8Bom : TIniEncoding::Utf8;
 }
 

@@ -1,10 +1,6 @@
 #include "profile/ini_disk.h"
 
-#include "util/atomic_file.h"
-
 #include <QFile>
-
-TIniDiskState StatIniFile(const QString& fileName) { return platform::StampOf(fileName); }
 
 std::optional<QByteArray> ReadIniFile(const QString& fileName) {
   QFile file(fileName);
@@ -12,8 +8,4 @@ std::optional<QByteArray> ReadIniFile(const QString& fileName) {
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
-}
-
-bool SaveIniFile(const QString& fileName, const QByteArray& bytes) {
-  return WriteFileAtomically(fileName, bytes);
 }

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "platform/file_stamp.h"
 #include "profile/ini_disk.h"
+#include "util/atomic_file.h"
 #include "profile/ini_document.h"
 #include "profile/ini_syntax.h"
 
@@ -32,13 +34,15 @@ public:
   const QString fileName;
 
 private:
-  TIniDiskState state_;
+  // The disk state when parsed, compared to see that another writer replaced
+  // or changed the file since.
+  platform::FileStamp state_;
   bool loaded_ = false;
   TIniDocument document_;
 };
 
 const TIniDocument* TZunIniFile::Impl::Current() {
-  const TIniDiskState now = StatIniFile(fileName);
+  const platform::FileStamp now = platform::StampOf(fileName);
   if (loaded_ && now == state_) return &document_;
   loaded_ = false;
   if (!now.exists) {
@@ -76,9 +80,9 @@ bool TZunIniFile::Impl::Apply(Edit&& edit) {
   std::optional<QByteArray> bytes = edit(*document);
   if (!bytes) return false;
   if (*bytes == document->Bytes()) return true;
-  if (!SaveIniFile(fileName, *bytes)) return false;
+  if (!WriteFileAtomically(fileName, *bytes)) return false;
   document_ = TIniDocument(std::move(*bytes));
-  state_ = StatIniFile(fileName);
+  state_ = platform::StampOf(fileName);
   return true;
 }
 

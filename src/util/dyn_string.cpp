@@ -13,15 +13,9 @@ void TZunDynString::Reload() { Reload(nullptr, {}); }
 void TZunDynString::Reload(const QString* ADynFormat) { Reload(ADynFormat, {}); }
 
 void TZunDynString::Reload(const QString* ADynFormat, const std::vector<FormatArg>& AArgs) {
-  FArgs.clear();
-  FBuffer.clear();
   FFormat = ADynFormat && !ADynFormat->isEmpty() ? ADynFormat : nullptr;
-  FArgs.reserve(AArgs.size());
-  FBuffer.reserve(AArgs.size());
-  for (const FormatArg& arg : AArgs) {
-    FBuffer.push_back(OwnedCopy(arg));
-    FArgs.push_back(ArgumentFrom(arg, FBuffer.back()));
-  }
+  // A FormatArg holds its value by copy (texts included).
+  FArgs.assign(AArgs.begin(), AArgs.end());
 }
 
 void TZunDynString::ReloadString(const QString& AStaticValue) {
@@ -43,32 +37,6 @@ QString TZunDynString::Value() const {
   args.reserve(FArgs.size());
   for (const FormatArg& arg : FArgs) args.push_back(WithTextVariableRead(arg));
   return FormatText(format, args).value_or(QString());
-}
-
-TZunDynString::TOwnedValue TZunDynString::OwnedCopy(const FormatArg& AArg) {
-  switch (AArg.Kind()) {
-    case FormatArg::EKind::Float: return AArg.FloatValue();
-    case FormatArg::EKind::Currency: return AArg.CurrencyValue();
-    case FormatArg::EKind::Int64: return AArg.Int64Value();
-    case FormatArg::EKind::Text:
-    case FormatArg::EKind::WideText: {
-      const QString text = AArg.TextValue();
-      if (text.isEmpty()) return std::monostate();
-      return text;
-    }
-    default: return std::monostate();
-  }
-}
-
-// The argument as kept: one-word kinds as given, the others made from the
-// owned copy; a non-empty text becomes a wide text of the copy.
-FormatArg TZunDynString::ArgumentFrom(const FormatArg& AArg, const TOwnedValue& AOwned) {
-  if (const auto* value = std::get_if<double>(&AOwned)) return FormatArg::Float(*value);
-  if (const auto* value = std::get_if<qint64>(&AOwned)) {
-    return AArg.Kind() == FormatArg::EKind::Currency ? FormatArg::Currency(*value) : FormatArg::Int64(*value);
-  }
-  if (const auto* value = std::get_if<QString>(&AOwned)) return FormatArg::WideText(*value);
-  return AArg;
 }
 
 // A text variable with text is formatted as that text, read now; an empty

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <variant>
 #include <vector>
 
 #include "util/format_arg.h"
@@ -44,17 +43,10 @@ public:
   QString Value() const;
 
 private:
-  // Storage owned for one argument's value: floating, currency, 64-bit
-  // integer and non-empty text arguments are kept here.
-  using TOwnedValue = std::variant<std::monostate, double, qint64, QString>;
-
-  static TOwnedValue OwnedCopy(const FormatArg& AArg);
-  static FormatArg ArgumentFrom(const FormatArg& AArg, const TOwnedValue& AOwned);
   static FormatArg WithTextVariableRead(const FormatArg& AArg);
 
   std::vector<FormatArg> FArgs;
   const QString* FFormat = nullptr;
-  std::vector<TOwnedValue> FBuffer;
   const QString FConstString = QStringLiteral("%s");
   const QString FConstDecimal = QStringLiteral("%d");
   const QString FConstHex = QStringLiteral("%X");

@@ -1,5 +1,7 @@
 #include "util/format_engine.h"
 
+#include "util/text_utils.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -276,11 +278,6 @@ QString Justified(const QString& text, const Directive& directive) {
   return directive.leftJustify ? text + blanks : blanks + text;
 }
 
-char16_t UpperAscii(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
-}
-
 // One pass over the format text; each directive takes its arguments from a
 // running position that an explicit index moves.
 class Formatter {
@@ -376,7 +373,7 @@ private:
     }
     if (directive.width > kMaxFieldSize || directive.precision > kMaxFieldSize) return false;
     if (pos_ >= format_.size()) return false;
-    directive.type = UpperAscii(format_[pos_++]);
+    directive.type = UpperAscii(format_[pos_++].unicode());
     return true;
   }
 

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-namespace {
-
 char16_t UpperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-
-}  // namespace
 
 QString TrimChars(const QString& text, QStringView chars) {
   if (chars.isEmpty()) return text;

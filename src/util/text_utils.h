@@ -13,6 +13,8 @@ QString TrimChars(const QString& text, QStringView chars);
 // Negative, 0 or positive; only ASCII letters a-z fold to A-Z; a prefix sorts
 // first.
 int CompareNoCase(QStringView a, QStringView b);
+// The letter in upper case when it is an ASCII letter; anything else as is.
+char16_t UpperAscii(char16_t c);
 bool SameTextNoCase(QStringView a, QStringView b);
 
 // The run of count characters from start, clipped to the text; a negative
