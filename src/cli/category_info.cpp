@@ -1,5 +1,6 @@
 #include "cli/category_info.h"
 
+#include "cli/scan_selection.h"
 #include "engine/app_categories.h"
 #include "engine/app_cleaner.h"
 #include "localisation/string_table.h"
@@ -21,14 +22,10 @@ QString CategoryName(int id) {
   return id >= 0 && id < kAppCategoryCount ? *kNames[size_t(id)] : QString();
 }
 
-std::vector<CategoryFolder> CategoryFolders(int id, const TZKRAppCleaner& cleaner,
-                                            const TZKRAppOptions& options) {
-  std::vector<CategoryFolder> folders;
-  if (id == zacOtherFiles) {
-    for (int i = 0; i < options.DirListCount(); ++i)
-      if (options.DirChecked(i)) folders.push_back({options.DirText(i), options.DirIncludeSub(i)});
-    return folders;
-  }
+std::vector<CliDir> CategoryFolders(int id, const TZKRAppCleaner& cleaner,
+                                    const TZKRAppOptions& options) {
+  if (id == zacOtherFiles) return CheckedDirs(options);
+  std::vector<CliDir> folders;
   for (const QString& path : cleaner.CategoryFolders(AppCategoryBit(id))) folders.push_back({path, true});
   return folders;
 }

@@ -59,9 +59,8 @@ public:
 private:
   void DeleteOne(int categoryId, const FoundFile& file, CleanResult& result) {
     ++visited_;
-    if (dedupe_ && handled_.contains(file.path)) return;
+    if (dedupe_ && !FirstVisit(file.path)) return;
     const DeleteResult outcome = deleter_.Delete(file.path, file.identity);
-    if (dedupe_) handled_.insert(file.path);
     if (outcome == DeleteResult::Deleted) {
       ++result.deletedFiles;
       result.deletedBytes += file.size;
@@ -70,6 +69,13 @@ private:
       result.left.push_back({file.path, categoryId, outcome});
     }
     progress_.Cleaning(visited_, total_, result.deletedBytes);
+  }
+
+  // Marks the path as handled; false when it already was.
+  bool FirstVisit(const QString& path) {
+    const qsizetype before = handled_.size();
+    handled_.insert(path);
+    return handled_.size() != before;
   }
 
   const ScanReport& report_;

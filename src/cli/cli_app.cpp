@@ -37,8 +37,8 @@ int UsageError(const QString& error) {
 class LoadedOptions {
 public:
   explicit LoadedOptions(const QString& dataPath) : options_(dataPath) {
-    existed_ = QFileInfo::exists(options_.OptionsFile());
-    damaged_ = existed_ && !options_.LoadFromXML();
+    const bool existed = QFileInfo::exists(options_.OptionsFile());
+    damaged_ = existed && !options_.LoadFromXML();
     if (damaged_)
       Complain(QStringLiteral("the options file %1 could not be read completely; "
                               "built-in defaults fill the gaps")
@@ -62,7 +62,6 @@ public:
 
 private:
   TZKRAppOptions options_;
-  bool existed_ = false;
   bool damaged_ = false;
 };
 

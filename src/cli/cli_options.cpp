@@ -9,7 +9,6 @@
 namespace {
 
 constexpr quint32 kRecommendedBits = 0x7;  // temporary files, internet cache, recycle bin
-constexpr quint32 kAllCleanerBits = (quint32(1) << kAppCleanerCategoryCount) - 1;
 const QString kNoSubSuffix = QStringLiteral(":nosub");
 
 struct AttributeWord {
@@ -118,7 +117,7 @@ private:
     options_.categories = source;
     switch (source) {
       case CategorySource::Recommended: options_.listedBits = kRecommendedBits; break;
-      case CategorySource::All: options_.listedBits = kAllCleanerBits; break;
+      case CategorySource::All: options_.listedBits = kAppCleanerCategoryBits; break;
       default: break;
     }
     return {};

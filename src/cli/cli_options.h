@@ -18,9 +18,9 @@ enum class CategorySource {
   None,         // --ext alone: the extension scan only
 };
 
-// A folder for the extension scan given on the command line.
+// A folder for the extension scan, from the command line or the options.
 struct CliDir {
-  QString path;  // absolute, without "." or ".." components
+  QString path;  // from the command line: absolute, without "." or ".." components
   bool includeSub = true;
 };
 

@@ -126,7 +126,7 @@ void WriteCategoriesJson(std::FILE* out, const TZKRAppCleaner& cleaner, const TZ
   json.Key(u"categories");
   json.BeginArray();
   for (int id = 0; id < kAppCategoryCount; ++id) {
-    const std::vector<CategoryFolder> folders = CategoryFolders(id, cleaner, options);
+    const std::vector<CliDir> folders = CategoryFolders(id, cleaner, options);
     json.BeginObject();
     json.Key(u"id");
     json.Int(id);
@@ -134,12 +134,12 @@ void WriteCategoriesJson(std::FILE* out, const TZKRAppCleaner& cleaner, const TZ
     json.String(CategoryName(id));
     json.Key(u"folders");
     json.BeginArray();
-    for (const CategoryFolder& folder : folders) {
+    for (const CliDir& folder : folders) {
       json.BeginObject();
       json.Key(u"path");
       json.String(folder.path);
       json.Key(u"subfolders");
-      json.Bool(folder.withSubfolders);
+      json.Bool(folder.includeSub);
       json.EndObject();
     }
     json.EndArray();

@@ -1,12 +1,10 @@
 #include "cli/json_writer.h"
 
+#include "cli/safe_text.h"
+
 namespace {
 
-bool NeedsUnicodeEscape(char16_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 ||
-         c == 0x2029;
-}
+bool NeedsUnicodeEscape(char16_t c) { return c < 0x20 || c == 0x7F || IsTerminalHazard(c); }
 
 void AppendUnicodeEscape(QByteArray& out, char16_t c) {
   char buffer[8];

@@ -7,17 +7,6 @@ namespace {
 constexpr char16_t kRawByteFirst = 0xDC80;
 constexpr char16_t kRawByteLast = 0xDCFF;
 
-// Characters a terminal may act on: C1 controls (U+009B alone starts an
-// escape sequence on some terminals), explicit direction marks and overrides
-// (they reorder the rest of the line), and the Unicode line breaks.
-bool IsHazardous(char32_t c) {
-  if (c >= 0x80 && c <= 0x9F) return true;
-  if (c == 0x061C || c == 0x200E || c == 0x200F) return true;
-  if (c >= 0x202A && c <= 0x202E) return true;
-  if (c >= 0x2066 && c <= 0x2069) return true;
-  return c == 0x2028 || c == 0x2029;
-}
-
 void AppendHexByte(QString& out, unsigned value) {
   out += QStringLiteral("\\x");
   out += QString::number(value, 16).rightJustified(2, u'0');
@@ -40,6 +29,14 @@ void AppendControl(QString& out, char16_t c) {
 
 }  // namespace
 
+bool IsTerminalHazard(char32_t c) {
+  if (c >= 0x80 && c <= 0x9F) return true;
+  if (c == 0x061C || c == 0x200E || c == 0x200F) return true;
+  if (c >= 0x202A && c <= 0x202E) return true;
+  if (c >= 0x2066 && c <= 0x2069) return true;
+  return c == 0x2028 || c == 0x2029;
+}
+
 QString SafeText(QStringView text) {
   QString out;
   out.reserve(text.size());
@@ -54,7 +51,7 @@ QString SafeText(QStringView text) {
       out += text[++i];
     } else if (c >= kRawByteFirst && c <= kRawByteLast) {
       AppendHexByte(out, c - 0xDC00);
-    } else if (QChar::isSurrogate(c) || IsHazardous(c)) {
+    } else if (QChar::isSurrogate(c) || IsTerminalHazard(c)) {
       AppendCodePointEscape(out, c);
     } else {
       out += QChar(c);

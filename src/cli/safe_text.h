@@ -13,3 +13,9 @@
 //   \u{XXXX}             C1 controls, bidirectional overrides, line and
 //                        paragraph separators
 QString SafeText(QStringView text);
+
+// Characters a terminal may act on beyond the C0 controls and DEL: C1
+// controls (U+009B alone starts an escape sequence on some terminals),
+// explicit direction marks and overrides (they reorder the rest of the line),
+// and the Unicode line breaks.
+bool IsTerminalHazard(char32_t c);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/app_categories.h"
+#include "engine/ext_cleaner.h"
 #include "platform/file_entry.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <vector>
-
-class TZKRExtCleaner;
 
 // One file (or recycle-bin item) a scan found.
 struct FoundFile {
@@ -40,6 +40,18 @@ struct ScanReport {
 // Calls visit(const FoundFile&) for every file of the category, in the order
 // found. Only meaningful when the report kept its files.
 template <class Visit>
-void ForEachFile(const ScanReport& report, const CategoryResult& category, Visit&& visit);
-
-#include "cli/scan_report_impl.h"
+void ForEachFile(const ScanReport& report, const CategoryResult& category, Visit&& visit) {
+  if (category.id != zacOtherFiles) {
+    for (const FoundFile& file : category.kept) visit(file);
+    return;
+  }
+  if (!report.extCleaner) return;
+  FoundFile file;
+  for (int i = 0; i < report.extCleaner->ScanFileItemsCount(); ++i) {
+    const TZKRExtCleanerScanFileItem* item = report.extCleaner->ScanFileItems(i);
+    file.path = item->FullFileName();
+    file.size = qint64(item->FileSize());
+    file.identity = item->Identity();
+    visit(file);
+  }
+}

@@ -45,7 +45,8 @@ void ScanRunner::RunAppScan(quint32 bits, bool keepFiles, ScanReport& report) {
     for (CategoryResult& category : report.categories) kept[category.id] = &category.kept;
 
   app_.SetOnScanning([&](quint32 scanType, const QString& name, quint32, const TFileTime*, quint32) {
-    progress_.Scanning(app_.ScanTotalFilesCount(), app_.ScanTotalFilesSize(), name);
+    progress_.Scanning(app_.ScanTotalFilesCount(), app_.ScanTotalFilesSize(),
+                       [&name] { return name; });
     const int id = AppCategoryId(scanType);
     const platform::FileEntry* entry = app_.ScanningEntry();
     if (id < 0 || id >= kAppCleanerCategoryCount || !kept[id] || !entry) return;
@@ -69,7 +70,8 @@ void ScanRunner::RunExtScan(const ScanSelection& selection, ScanReport& report) 
   // The records are the result; the event only feeds the progress line.
   if (progress_.Enabled()) {
     ext_.SetOnScanning([this](TZKRExtCleanerScanFileItem* item) {
-      progress_.Scanning(ext_.ScanTotalFilesCount(), ext_.ScanTotalFilesSize(), item->FullFileName());
+      progress_.Scanning(ext_.ScanTotalFilesCount(), ext_.ScanTotalFilesSize(),
+                         [item] { return item->FullFileName(); });
     });
   }
   ext_.DoScan(AppCategoryBit(zacOtherFiles));

@@ -7,24 +7,18 @@
 namespace {
 
 constexpr quint32 kFirstFourBits = 0xF;
-constexpr quint32 kCleanerBits = (quint32(1) << kAppCleanerCategoryCount) - 1;
 
 quint32 OptionsCategories(const TZKRAppOptions& options) {
   const quint32 stored = options.AppScanTypes();
-  return (stored == 0 ? kFirstFourBits : stored) & kCleanerBits;
+  return (stored == 0 ? kFirstFourBits : stored) & kAppCleanerCategoryBits;
 }
 
 quint32 SelectedBits(const CliOptions& cli, const TZKRAppOptions& options) {
   switch (cli.categories) {
     case CategorySource::Options: return OptionsCategories(options);
     case CategorySource::None: return 0;
-    default: return cli.listedBits & kCleanerBits;
+    default: return cli.listedBits & kAppCleanerCategoryBits;
   }
-}
-
-void TakeOptionsDirs(const TZKRAppOptions& options, std::vector<CliDir>& dirs) {
-  for (int i = 0; i < options.DirListCount(); ++i)
-    if (options.DirChecked(i)) dirs.push_back({options.DirText(i), options.DirIncludeSub(i)});
 }
 
 void TakeOptionsExts(const TZKRAppOptions& options, QStringList& exts) {
@@ -34,14 +28,20 @@ void TakeOptionsExts(const TZKRAppOptions& options, QStringList& exts) {
 
 }  // namespace
 
+std::vector<CliDir> CheckedDirs(const TZKRAppOptions& options) {
+  std::vector<CliDir> dirs;
+  for (int i = 0; i < options.DirListCount(); ++i)
+    if (options.DirChecked(i)) dirs.push_back({options.DirText(i), options.DirIncludeSub(i)});
+  return dirs;
+}
+
 ScanSelection BuildSelection(const CliOptions& cli, const TZKRAppOptions& options) {
   ScanSelection selection;
   selection.appBits = SelectedBits(cli, options);
   selection.ext = cli.ext;
   if (!selection.ext) return selection;
   const ExtOverrides& over = cli.overrides;
-  if (over.dirs.empty()) TakeOptionsDirs(options, selection.dirs);
-  else selection.dirs = over.dirs;
+  selection.dirs = over.dirs.empty() ? CheckedDirs(options) : over.dirs;
   if (over.exts.isEmpty()) TakeOptionsExts(options, selection.exts);
   else selection.exts = over.exts;
   selection.fileAttribute = over.fileAttribute.value_or(options.FileAttribute());

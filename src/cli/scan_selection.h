@@ -23,6 +23,9 @@ struct ScanSelection {
   bool Empty() const { return appBits == 0 && !ext; }
 };
 
+// The options' checked extension-scan folders, in list order.
+std::vector<CliDir> CheckedDirs(const TZKRAppOptions& options);
+
 // The selection of the command line over the options: the options' category
 // selection when none is given (none stored means the first four, as the main
 // window does), and the options' checked folders and extensions, attribute

@@ -47,8 +47,7 @@ void TerminalProgress::Show(const QString& line) {
   shown_ = true;
 }
 
-void TerminalProgress::Scanning(qint64 files, qint64 bytes, const QString& current) {
-  if (!Due()) return;
+void TerminalProgress::ShowScanning(qint64 files, qint64 bytes, const QString& current) {
   const QString head = QStringLiteral("%1 files, %2  ").arg(files).arg(FormatSize(bytes));
   Show(head + TailOf(SafeText(current), width_ - 1 - int(head.size())));
 }

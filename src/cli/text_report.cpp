@@ -78,12 +78,12 @@ void WriteCleanText(std::FILE* out, const ScanReport& report, const CleanResult&
 
 void WriteCategoriesText(std::FILE* out, const TZKRAppCleaner& cleaner, const TZKRAppOptions& options) {
   for (int id = 0; id < kAppCategoryCount; ++id) {
-    const std::vector<CategoryFolder> folders = CategoryFolders(id, cleaner, options);
+    const std::vector<CliDir> folders = CategoryFolders(id, cleaner, options);
     Line(out, QStringLiteral("%1  %2").arg(id, 2).arg(CategoryName(id).trimmed()));
     if (folders.empty()) Line(out, QStringLiteral("      (%1)").arg(NoFolderNote(id)));
-    for (const CategoryFolder& folder : folders)
+    for (const CliDir& folder : folders)
       Line(out, QStringLiteral("      ") + SafeText(folder.path) +
-                    (folder.withSubfolders ? QString() : QStringLiteral(" (without subfolders)")));
+                    (folder.includeSub ? QString() : QStringLiteral(" (without subfolders)")));
   }
   std::fflush(out);
 }

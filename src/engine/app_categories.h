@@ -21,6 +21,8 @@ enum TZKRAppCategory : int {
 // Ids 0..10 have names; the application cleaner keeps records for 0..9.
 constexpr int kAppCategoryCount = 11;
 constexpr int kAppCleanerCategoryCount = 10;
+// The bits of the categories the application cleaner keeps records for.
+constexpr quint32 kAppCleanerCategoryBits = (quint32(1) << kAppCleanerCategoryCount) - 1;
 
 constexpr quint32 AppCategoryBit(int id) { return quint32(1) << id; }
 

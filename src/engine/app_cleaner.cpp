@@ -47,23 +47,17 @@ void TZKRAppCleaner::SetFolders(TZKRAppFolders value) { FFolders = std::move(val
 qint32 TZKRAppCleaner::DoScan(quint32 AScanTypes) {
   if (FOnBeginScan) FOnBeginScan(this);
   ResetForScan(AScanTypes);
-  const auto finish = [this] {
+  const auto body = [this] {
+    RebuildResults();
+    if (FIsNoGuard) FDeleter = std::make_unique<platform::FileDeleter>();
+    return RunScanners();
+  };
+  return RunThenFinish(body, [this] {
     FScanningEntry = nullptr;
     FDeleter.reset();
     FinishScan();
     if (FOnEndScan) FOnEndScan(this);
-  };
-  qint32 result = 0;
-  try {
-    RebuildResults();
-    if (FIsNoGuard) FDeleter = std::make_unique<platform::FileDeleter>();
-    result = RunScanners();
-  } catch (...) {
-    finish();
-    throw;
-  }
-  finish();
-  return result;
+  });
 }
 
 qint32 TZKRAppCleaner::DoNoGuard(quint32 AScanTypes) { return RunNoGuard(AScanTypes); }
@@ -108,15 +102,7 @@ QString TZKRAppCleaner::CategoryFolder(quint32 AScanType) const {
     return FFolders.SpecialFolder ? FFolders.SpecialFolder(csidl, false) : QString();
   };
   switch (AppCategoryId(AScanType)) {
-    case zacTempFiles: {
-      const QString temp = FFolders.TempFolder ? FFolders.TempFolder() : QString();
-      const QString current = FFolders.CurrentFolder ? FFolders.CurrentFolder() : QString();
-      if (temp.isEmpty() || SameTextNoCase(temp, current)) return {};
-      // The same folder under another spelling or through a symlink.
-      const QString realTemp = platform::RealFolder(temp);
-      if (!realTemp.isEmpty() && realTemp == platform::RealFolder(current)) return {};
-      return temp;
-    }
+    case zacTempFiles: return FFolders.TempFolder ? FFolders.TempFolder() : QString();
     case zacInternetCache: return Below(special(platform::CSIDL_INTERNET_CACHE), {});
     case zacRecentDocuments: return Below(special(platform::CSIDL_RECENT), {});
     case zacPrefetch: return Below(special(platform::CSIDL_WINDOWS), QStringLiteral("Prefetch"));
@@ -130,13 +116,19 @@ QString TZKRAppCleaner::CategoryFolder(quint32 AScanType) const {
   }
 }
 
+bool TZKRAppCleaner::IsCurrentFolder(const QString& folder, const QString& real) const {
+  const QString current = FFolders.CurrentFolder ? FFolders.CurrentFolder() : QString();
+  // Also the same folder under another spelling or through a symlink.
+  return SameTextNoCase(folder, current) || real == platform::RealFolder(current);
+}
+
 QString TZKRAppCleaner::CategoryRoot(quint32 AScanType) const {
   const QString folder = CategoryFolder(AScanType);
   if (folder.isEmpty()) return {};
   // The configured folder may itself be reached through a symlink (a moved
   // cache, a TMPDIR link); below the real folder nothing is followed.
   const QString real = platform::RealFolder(folder);
-  if (real.isEmpty()) return {};
+  if (real.isEmpty() || (AScanType == kTempBit && IsCurrentFolder(folder, real))) return {};
   const QString home = FFolders.HomeFolder ? FFolders.HomeFolder() : QString();
   if (TakesInHome(real, platform::RealFolder(home))) return {};
   return real;
@@ -170,7 +162,7 @@ qint32 TZKRAppCleaner::ScanCategoryFolder(quint32 AScanType) {
       break;
     default: break;
   }
-  ScanFolder(AScanType, root, filter);
+  ScanFolder(AScanType, ResultOf(AScanType), root, filter);
   return 0;
 }
 
@@ -190,7 +182,8 @@ qint32 TZKRAppCleaner::ScanOfficeSetupFiles() { return 1; }
 qint32 TZKRAppCleaner::ScanMediaPlayerFiles() { return 1; }
 qint32 TZKRAppCleaner::ScanFlashCookies() { return ScanCategoryFolder(AppCategoryBit(zacFlashCookies)); }
 
-void TZKRAppCleaner::ScanFolder(quint32 AScanType, const QString& root, const FileFilter& filter) {
+void TZKRAppCleaner::ScanFolder(quint32 AScanType, TZKRScanSimpleResult* record,
+                                const QString& root, const FileFilter& filter) {
   using platform::WalkAction;
   platform::FolderWalker walker;
   walker.Walk(root, [&](const QString& folder, const platform::WalkEntry& entry) {
@@ -216,7 +209,7 @@ void TZKRAppCleaner::ScanFolder(quint32 AScanType, const QString& root, const Fi
     if (filter.ownOnly && data->ownerId != filter.uid) return WalkAction::Continue;
     FPathBuffer.resize(0);
     FPathBuffer.append(folder).append(entry.Name());
-    ReportFile(AScanType, FPathBuffer, *data);
+    ReportFile(AScanType, record, FPathBuffer, *data);
     return WalkAction::Continue;
   });
 }
@@ -225,20 +218,24 @@ void TZKRAppCleaner::ReportFolder(const QString& path) {
   if (FOnScanning) FOnScanning(0, path, 0, nullptr, 0);
 }
 
-void TZKRAppCleaner::ReportFile(quint32 AScanType, const QString& path,
-                                const platform::FileEntry& entry) {
+void TZKRAppCleaner::CountAndReport(quint32 AScanType, TZKRScanSimpleResult* record,
+                                    const QString& name, const platform::FileEntry& entry) {
   AddFound(entry.size);
-  if (TZKRScanSimpleResult* record = ResultOf(AScanType)) {
+  if (record) {
     ++record->FilesCount;
     record->FileSize += entry.size;
   }
-  const platform::FileIdentity identity = entry.Identity();
+  if (!FOnScanning) return;
   FScanningEntry = &entry;
-  if (FOnScanning) {
-    FOnScanning(AScanType, path, quint32(quint64(entry.size)), &entry.lastAccessTime,
-                entry.attributes);
-  }
+  FOnScanning(AScanType, name, quint32(quint64(entry.size)), &entry.lastAccessTime,
+              entry.attributes);
   FScanningEntry = nullptr;
+}
+
+void TZKRAppCleaner::ReportFile(quint32 AScanType, TZKRScanSimpleResult* record,
+                                const QString& path, const platform::FileEntry& entry) {
+  const platform::FileIdentity identity = entry.Identity();
+  CountAndReport(AScanType, record, path, entry);
   // Same rules as any clean: a file in use, read-only or special stays, and
   // the entry must still be the one just reported.
   if (FIsNoGuard && FDeleter &&
@@ -254,15 +251,7 @@ qint32 TZKRAppCleaner::ScanRecycleBin() {
   TZKRScanSimpleResult* record = ResultOf(kRecycleBit);
   // Counted whether or not anyone listens, like every other category. The
   // items are never deleted here: emptying the bin is the caller's decision.
-  for (const platform::TrashItem& item : items) {
-    AddFound(item.entry.size);
-    ++record->FilesCount;
-    record->FileSize += item.entry.size;
-    if (!FOnScanning) continue;
-    FScanningEntry = &item.entry;
-    FOnScanning(kRecycleBit, item.displayName, quint32(quint64(item.entry.size)),
-                &item.entry.lastAccessTime, item.entry.attributes);
-    FScanningEntry = nullptr;
-  }
+  for (const platform::TrashItem& item : items)
+    CountAndReport(kRecycleBit, record, item.displayName, item.entry);
   return 0;
 }

@@ -87,9 +87,19 @@ private:
   void RebuildResults();
   QString CategoryFolder(quint32 AScanType) const;
   QString CategoryRoot(quint32 AScanType) const;
+  // Whether a folder (real: its real path) is the current folder; a
+  // temporary folder that is the current one is never scanned.
+  bool IsCurrentFolder(const QString& folder, const QString& real) const;
   qint32 ScanCategoryFolder(quint32 AScanType);
-  void ScanFolder(quint32 AScanType, const QString& root, const FileFilter& filter);
-  void ReportFile(quint32 AScanType, const QString& path, const platform::FileEntry& entry);
+  // record: the category's record, looked up once per folder walked.
+  void ScanFolder(quint32 AScanType, TZKRScanSimpleResult* record, const QString& root,
+                  const FileFilter& filter);
+  // Counts a file or recycle-bin item into the totals and the record (when
+  // there is one) and raises OnScanning for it.
+  void CountAndReport(quint32 AScanType, TZKRScanSimpleResult* record, const QString& name,
+                      const platform::FileEntry& entry);
+  void ReportFile(quint32 AScanType, TZKRScanSimpleResult* record, const QString& path,
+                  const platform::FileEntry& entry);
   void ReportFolder(const QString& path);
   TZKRScanSimpleResult* ResultOf(quint32 AScanType);
 

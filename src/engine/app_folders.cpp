@@ -1,8 +1,7 @@
 #include "engine/app_folders.h"
 
+#include "platform/folders.h"
 #include "util/folder_utils.h"
-
-#include <QDir>
 
 TZKRAppFolders TZKRAppFolders::System() {
   TZKRAppFolders folders;
@@ -10,6 +9,6 @@ TZKRAppFolders TZKRAppFolders::System() {
   folders.CurrentFolder = [] { return ::CurrentFolder(); };
   folders.SpecialFolder = [](int csidl, bool create) { return SpecialFolderPath(csidl, create); };
   folders.TrashScope = [] { return platform::CurrentTrashScope(); };
-  folders.HomeFolder = [] { return QDir::homePath(); };
+  folders.HomeFolder = [] { return platform::HomeFolder(); };
   return folders;
 }

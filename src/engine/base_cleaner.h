@@ -41,7 +41,20 @@ protected:
   // No-guard mode stays on for every later scan of this cleaner.
   qint32 RunNoGuard(quint32 AScanTypes);
   void AddFound(qint64 size);
-  void SetScanResult(qint32 value) { FScanResult = value; }
+  // Runs a scan's body, then finish, also when the body throws (the error
+  // goes on to the caller once finish has run).
+  template <typename Body, typename Finish>
+  static qint32 RunThenFinish(Body&& body, Finish&& finish) {
+    qint32 result = 0;
+    try {
+      result = body();
+    } catch (...) {
+      finish();
+      throw;
+    }
+    finish();
+    return result;
+  }
 
   qint32 FScanResult = 0;
   quint32 FScanTypes = 0;

@@ -46,7 +46,7 @@ struct IdentityHash {
 struct TZKRExtCleaner::ScanState {
   struct Ext {
     QString entry;      // as the option holds it (the record's Ext)
-    QByteArray native;  // trimmed, as native bytes; empty never matches
+    QByteArray native;  // as native bytes; empty never matches
   };
 
   quint32 mask = 0;
@@ -89,28 +89,15 @@ TZKRExtCleaner::~TZKRExtCleaner() = default;
 void TZKRExtCleaner::SetClock(std::function<TFileTime()> clock) { FClock = std::move(clock); }
 
 qint32 TZKRExtCleaner::DoScan(quint32) {
-  FScanStatus = zstScanning;
-  FForceStop = false;
-  FForcePause = false;
-  FScanResult = 0;
-  FScanTotalFilesCount = 0;
-  FScanTotalFilesSize = 0;
+  ResetForScan(FScanTypes);  // the scan types play no part here
   FScanFileItems.clear();
   FScanPathItems.clear();
   if (FOnBeginScan) FOnBeginScan(this);
-  const auto finish = [this] {
-    FinishScan();
-    if (FOnEndScan) FOnEndScan(this);
-  };
-  qint32 result = 0;
-  try {
-    result = ScanAll();
-  } catch (...) {
-    finish();
-    throw;
-  }
-  finish();
-  return result;
+  return RunThenFinish([this] { return ScanAll(); },
+                       [this] {
+                         FinishScan();
+                         if (FOnEndScan) FOnEndScan(this);
+                       });
 }
 
 qint32 TZKRExtCleaner::DoNoGuard(quint32 AScanTypes) { return RunNoGuard(AScanTypes); }
@@ -128,7 +115,7 @@ qint32 TZKRExtCleaner::ScanAll() {
   for (int i = 0; i < option.ExtsCount(); ++i) {
     const QString entry = option.Exts(i);
     bool ok = false;
-    QByteArray native = platform::TextToNative(TrimChars(entry, u" "), &ok);
+    QByteArray native = platform::TextToNative(entry, &ok);  // stored trimmed
     state.exts.push_back({entry, ok ? native : QByteArray()});
   }
   for (int i = 0; i < option.DirsCount() && !FForceStop; ++i) ScanRoot(state, i);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 TZunVarList::TZunVarList(int AStringsCount, int ABooleansCount, int AInt32sCount,
                          int AInt64sCount, int APointersCount, int AObjectsCount,
                          int ADoublesCount, bool AOwnObject)
     : FOwnObject(AOwnObject),
-      FCounts{std::max(AStringsCount, 1),  std::max(ABooleansCount, 1),
-              std::max(AInt32sCount, 1),   std::max(AInt64sCount, 1),
-              std::max(APointersCount, 1), std::max(AObjectsCount, 1),
-              std::max(ADoublesCount, 1)} {}
+      // Every item raises a count below 1 to 1 itself.
+      FCounts{AStringsCount, ABooleansCount, AInt32sCount, AInt64sCount,
+              APointersCount, AObjectsCount, ADoublesCount} {}
 
 std::unique_ptr<TZunVarListItem> TZunVarList::NewItem() const {
   return std::make_unique<TZunVarListItem>(FCounts, FOwnObject);
@@ -44,6 +44,14 @@ TZunVarListItem* TZunVarList::Items(int index) {
   if (index < 0) index = 0;
   if (index < Count()) return FItems[index].get();
   return Add();
+}
+
+const TZunVarListItem* TZunVarList::Item(int index) const {
+  return index >= 0 && index < Count() ? FItems[size_t(index)].get() : nullptr;
+}
+
+TZunVarListItem* TZunVarList::Item(int index) {
+  return const_cast<TZunVarListItem*>(std::as_const(*this).Item(index));
 }
 
 std::unique_ptr<TZunVarList> TZunVarList::DeepClone() const {

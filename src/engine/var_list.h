@@ -28,6 +28,9 @@ public:
   void Clear();
   // A negative index reads item 0; an index past the end appends one item.
   TZunVarListItem* Items(int index);
+  // The item at index, or nullptr outside the list; nothing is added.
+  TZunVarListItem* Item(int index);
+  const TZunVarListItem* Item(int index) const;
   // Same counts and flag, a copy of every item in order (objects shared).
   std::unique_ptr<TZunVarList> DeepClone() const;
 

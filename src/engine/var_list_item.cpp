@@ -10,12 +10,6 @@ decltype(auto) Slot(Vector& values, int index) {
   return values[std::clamp(index, 0, last)];
 }
 
-template <typename Vector>
-auto SlotValue(const Vector& values, int index) {
-  const int last = int(values.size()) - 1;
-  return values[std::clamp(index, 0, last)];
-}
-
 std::size_t AtLeastOne(int count) { return std::size_t(std::max(count, 1)); }
 
 }  // namespace
@@ -46,20 +40,20 @@ std::unique_ptr<TZunVarListItem> TZunVarListItem::Clone() const {
   return copy;
 }
 
-QString TZunVarListItem::GetString(int index) const { return SlotValue(FStrings, index); }
+QString TZunVarListItem::GetString(int index) const { return Slot(FStrings, index); }
 void TZunVarListItem::SetString(int index, const QString& value) { Slot(FStrings, index) = value; }
-bool TZunVarListItem::GetBoolean(int index) const { return SlotValue(FBooleans, index); }
+bool TZunVarListItem::GetBoolean(int index) const { return Slot(FBooleans, index); }
 void TZunVarListItem::SetBoolean(int index, bool value) { Slot(FBooleans, index) = value; }
-qint32 TZunVarListItem::GetInt32(int index) const { return SlotValue(FInt32s, index); }
+qint32 TZunVarListItem::GetInt32(int index) const { return Slot(FInt32s, index); }
 void TZunVarListItem::SetInt32(int index, qint32 value) { Slot(FInt32s, index) = value; }
-qint64 TZunVarListItem::GetInt64(int index) const { return SlotValue(FInt64s, index); }
+qint64 TZunVarListItem::GetInt64(int index) const { return Slot(FInt64s, index); }
 void TZunVarListItem::SetInt64(int index, qint64 value) { Slot(FInt64s, index) = value; }
-quintptr TZunVarListItem::GetPointer(int index) const { return SlotValue(FPointers, index); }
+quintptr TZunVarListItem::GetPointer(int index) const { return Slot(FPointers, index); }
 void TZunVarListItem::SetPointer(int index, quintptr value) { Slot(FPointers, index) = value; }
-double TZunVarListItem::GetDouble(int index) const { return SlotValue(FDoubles, index); }
+double TZunVarListItem::GetDouble(int index) const { return Slot(FDoubles, index); }
 void TZunVarListItem::SetDouble(int index, double value) { Slot(FDoubles, index) = value; }
 
-QObject* TZunVarListItem::GetObject(int index) const { return SlotValue(FObjects, index).object; }
+QObject* TZunVarListItem::GetObject(int index) const { return Slot(FObjects, index).object; }
 
 void TZunVarListItem::SetObject(int index, QObject* value) {
   ObjectSlot& slot = Slot(FObjects, index);

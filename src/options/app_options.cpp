@@ -25,25 +25,18 @@ constexpr int kExtDefaultSlot = 1;
 // One string and two flags per item; one slot of every other kind.
 constexpr int kStrings = 1, kBooleans = 2, kOthers = 1;
 
-// Items() appends an item for an index past the end, so every read checks
-// the range first; nullptr outside the list.
-TZunVarListItem* ItemAt(const TZunVarList& list, int index) {
-  if (index < 0 || index >= list.Count()) return nullptr;
-  return const_cast<TZunVarList&>(list).Items(index);
-}
-
 QString TextAt(const TZunVarList& list, int index) {
-  const TZunVarListItem* item = ItemAt(list, index);
+  const TZunVarListItem* item = list.Item(index);
   return item ? item->GetString(kTextSlot) : QString();
 }
 
 bool FlagAt(const TZunVarList& list, int index, int slot) {
-  const TZunVarListItem* item = ItemAt(list, index);
+  const TZunVarListItem* item = list.Item(index);
   return item && item->GetBoolean(slot);
 }
 
-void SetFlagAt(const TZunVarList& list, int index, int slot, bool value) {
-  if (TZunVarListItem* item = ItemAt(list, index)) item->SetBoolean(slot, value);
+void SetFlagAt(TZunVarList& list, int index, int slot, bool value) {
+  if (TZunVarListItem* item = list.Item(index)) item->SetBoolean(slot, value);
 }
 
 int AddItem(TZunVarList& list, const QString& text, int slot0, bool flag0, int slot1, bool flag1) {

@@ -57,9 +57,9 @@ bool HasDoctype(const pugi::xml_document& doc) {
 // say, and they are never expanded here.
 bool ParseFile(const QString& fileName, pugi::xml_document& doc) {
   QFile file(fileName);
-  if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
-  if (bytes.size() > kMaxFileSize) return false;  // it grew after the size check
+  if (bytes.size() > kMaxFileSize) return false;  // it grew after the caller's size check
   const pugi::xml_parse_result result =
       doc.load_buffer(bytes.constData(), size_t(bytes.size()), kParseOptions, pugi::encoding_auto);
   if (!result || HasDoctype(doc)) return false;
@@ -200,7 +200,8 @@ const ItemRules kDirRules{kDirItem,
 }  // namespace
 
 bool ReadOptionsXml(const QString& fileName, TZKRAppOptions& options) {
-  if (!QFileInfo(fileName).isFile()) return false;
+  const QFileInfo info(fileName);  // one stat for the kind and the size
+  if (!info.isFile() || info.size() > kMaxFileSize) return false;
   pugi::xml_document doc;
   if (!ParseFile(fileName, doc)) return false;
   const pugi::xml_node root = doc.document_element();

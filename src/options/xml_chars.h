@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringConverter>
-#include <optional>
 
 // The characters XML 1.0 can carry: tab, line feed, carriage return, U+0020 to
 // U+D7FF, U+E000 to U+FFFD and U+10000 to U+10FFFF (as surrogate pairs).

@@ -27,8 +27,6 @@ public:
   DirectoryListing& operator=(const DirectoryListing&) = delete;
 
   bool IsOpen() const;
-  // errno of the failed open, 0 when open.
-  int OpenError() const;
 
   // Advances to the next entry; false at the end or on a read error.
   bool Next();

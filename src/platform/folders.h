@@ -9,6 +9,12 @@ namespace platform {
 QString TempFolder();
 QString CurrentFolder();
 QString ProgramFolder();
+// The user's home folder: $HOME when it is an absolute path, else the home
+// folder of the user's account entry; empty when neither is absolute.
+QString HomeFolder();
+// The user's data folder: $XDG_DATA_HOME when it is an absolute path, else
+// ".local/share/" in the home folder; empty when there is no home folder.
+QString DataHomeFolder();
 
 // Shell special-folder numbers the programs ask for.
 enum Csidl : int {

@@ -16,7 +16,4 @@ bool StartProgram(const QString& program, const QString& parameters);
 // was accepted.
 bool ShellOpen(const QString& file, const QString& parameters, int showCommand);
 
-// The platform's executable suffix (empty on Linux).
-QString ExecutableSuffix();
-
 }  // namespace platform

@@ -33,7 +33,6 @@ struct TrashItem {
   QString originalPath;  // the original path as recorded (may be relative to the volume top)
   QString deletionDate;  // as recorded ("2024-05-01T10:20:30"), may be empty
   QString filesPath;     // the item in files/ (for a folder without trailing "/")
-  QString trashFolder;
   FileEntry entry;       // the item's own data; size of a folder = all it holds
 };
 

@@ -87,16 +87,16 @@ void PutLe16(QByteArray& bytes, qint64 at, quint16 value) {
   bytes[at + 1] = char(value >> 8);
 }
 
+quint32 GetLe32(const QByteArray& bytes, qint64 at) {
+  const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
+  return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
 }  // namespace
 
 void PutLe32(QByteArray& bytes, qint64 at, quint32 value) {
   PutLe16(bytes, at, quint16(value & 0xFFFF));
   PutLe16(bytes, at + 2, quint16(value >> 16));
-}
-
-quint32 GetLe32(const QByteArray& bytes, qint64 at) {
-  const auto* p = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-  return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
 
 SigningLab::SigningLab() {
@@ -138,11 +138,6 @@ SigningLab::SigningLab() {
   untrustedTsa_ = identity("other_tsa", tsa, otherRoot.get(), leafKey.get(), 14);
 }
 
-QByteArray SigningLab::Read(const QString& path) const {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 std::optional<QByteArray> SigningLab::Sign(const QByteArray& image, const SigningIdentity& signer,
                                            const SignOptions& options) const {
   const QString tool = QStandardPaths::findExecutable("osslsigncode");
@@ -151,7 +146,8 @@ std::optional<QByteArray> SigningLab::Sign(const QByteArray& image, const Signin
     return std::nullopt;
   }
   const QString in = tree_.Write("unsigned.exe", image);
-  const QString out = tree_.Path("signed.exe");
+  const QString outName = QStringLiteral("signed.exe");
+  const QString out = tree_.Path(outName);
   QFile::remove(out);
   QStringList arguments{"sign",         "-certs", signer.chainFile, "-key",
                         signer.keyFile, "-h",     options.digest};
@@ -168,7 +164,7 @@ std::optional<QByteArray> SigningLab::Sign(const QByteArray& image, const Signin
                   << process.readAllStandardOutput().toStdString();
     return std::nullopt;
   }
-  return Read(out);
+  return tree_.Read(outName);
 }
 
 QByteArray MakePeImage(bool pe32Plus) {
@@ -233,7 +229,6 @@ SignedImageLayout LayoutOf(const QByteArray& signedImage) {
   layout.certTableOffset = GetLe32(signedImage, layout.certDirectoryOffset);
   layout.certTableSize = GetLe32(signedImage, layout.certDirectoryOffset + 4);
   if (layout.certTableOffset > 0 && layout.certTableOffset + 8 <= signedImage.size()) {
-    layout.entryLength = GetLe32(signedImage, layout.certTableOffset);
     // The signature is a SEQUENCE with a two-byte long-form length.
     const qint64 der = layout.certTableOffset + 8;
     const qint64 length = quint8(signedImage[der + 2]) << 8 | quint8(signedImage[der + 3]);

@@ -48,7 +48,6 @@ class SigningLab {
   QString Write(const QString& name, const QByteArray& bytes) const {
     return tree_.Write(name, bytes);
   }
-  QByteArray Read(const QString& path) const;
 
   // Signs `image` with osslsigncode; returns the signed bytes. Fails the
   // current test (and returns nothing) when the tool fails.
@@ -70,7 +69,6 @@ struct SignedImageLayout {
   qint64 certDirectoryOffset = 0;
   qint64 certTableOffset = 0;
   qint64 certTableSize = 0;
-  qint64 entryLength = 0;   // WIN_CERTIFICATE dwLength
   qint64 signatureEnd = 0;  // end of the PKCS#7 DER inside the entry
 };
 SignedImageLayout LayoutOf(const QByteArray& signedImage);
@@ -81,4 +79,3 @@ inline constexpr qint64 kSectionHeaderOffset(bool pe32Plus) {
 }
 
 void PutLe32(QByteArray& bytes, qint64 at, quint32 value);
-quint32 GetLe32(const QByteArray& bytes, qint64 at);

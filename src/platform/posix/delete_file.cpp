@@ -2,7 +2,7 @@
 
 #include "platform/posix/access_identity.h"
 #include "platform/posix/entry_stat.h"
-#include "platform/posix/open_file_probe.h"
+#include "platform/posix/regular_file_guard.h"
 #include "platform/posix/safe_path.h"
 #include "platform/posix/unique_fd.h"
 
@@ -103,26 +103,6 @@ struct FileDeleter::State {
     parent.assign(components.begin(), components.begin() + qsizetype(count));
     return DeleteResult::Deleted;
   }
-
-  DeleteResult DeleteRegular(const FileEntry& entry, const char* name) {
-    if (entry.attributes & FILE_ATTRIBUTE_READONLY) return DeleteResult::ReadOnly;
-    int leaseFd = -1;
-    switch (ProbeOpenElsewhere(parentFd.Get(), name, dev_t(entry.device), ino_t(entry.inode),
-                               &leaseFd)) {
-      case OpenProbe::Free: break;
-      case OpenProbe::InUse: return DeleteResult::InUse;
-      case OpenProbe::Changed: {
-        FileEntry now;
-        return StatEntry(parentFd.Get(), name, who, &now) ? DeleteResult::Replaced
-                                                          : DeleteResult::Vanished;
-      }
-      case OpenProbe::Failed: return DeleteResult::Failed;
-    }
-    // The lease (when one was taken) is held across the unlink, so nobody
-    // opens the file between the probe and the removal.
-    const UniqueFd lease(leaseFd);
-    return Unlink(parentFd.Get(), name);
-  }
 };
 
 FileDeleter::FileDeleter() : state_(std::make_unique<State>()) {}
@@ -138,8 +118,13 @@ DeleteResult FileDeleter::Delete(const QString& path, const std::optional<FileId
   if (!StatEntry(s.parentFd.Get(), name, s.who, &entry)) return ResultOfOpenError(errno);
   if (const DeleteResult r = RefusalForKind(entry.kind); r != DeleteResult::Deleted) return r;
   if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
-  if (entry.kind == FileKind::Symlink) return Unlink(s.parentFd.Get(), name);
-  return s.DeleteRegular(entry, name);
+  UniqueFd lease;  // the guard's lease, held across the unlink
+  if (entry.kind == FileKind::Regular) {
+    if (const DeleteResult r = GuardRegularFile(s.parentFd.Get(), name, entry, &lease);
+        r != DeleteResult::Deleted)
+      return r;
+  }
+  return Unlink(s.parentFd.Get(), name);
 }
 
 DeleteResult DeleteFile(const QString& path, const std::optional<FileIdentity>& expected) {

@@ -7,16 +7,13 @@
 #include "platform/posix/safe_path.h"
 
 #include <dirent.h>
-#include <errno.h>
 #include <fcntl.h>
-#include <string.h>
 #include <unistd.h>
 
 namespace platform {
 
 struct DirectoryListing::State {
   DIR* dir = nullptr;
-  int openError = 0;
   const dirent* current = nullptr;
   AccessIdentity who = AccessIdentity::Current();
 
@@ -27,17 +24,14 @@ struct DirectoryListing::State {
 
 DirectoryListing::DirectoryListing(const QString& folder) : state_(std::make_unique<State>()) {
   const int fd = OpenFolderPath(folder, O_RDONLY | O_NONBLOCK);
-  if (fd >= 0) state_->dir = ::fdopendir(fd);
-  if (!state_->dir) {
-    state_->openError = errno ? errno : EIO;
-    if (fd >= 0) ::close(fd);
-  }
+  if (fd < 0) return;
+  state_->dir = ::fdopendir(fd);
+  if (!state_->dir) ::close(fd);
 }
 
 DirectoryListing::~DirectoryListing() = default;
 
 bool DirectoryListing::IsOpen() const { return state_->dir != nullptr; }
-int DirectoryListing::OpenError() const { return state_->openError; }
 
 bool DirectoryListing::Next() {
   State& s = *state_;

@@ -2,7 +2,10 @@
 
 #include "platform/clock.h"
 
+#include <QByteArrayView>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 namespace platform {
@@ -15,8 +18,6 @@ qint64 FileTimeOf(const struct statx_timestamp& t) {
   return kFileTimeUnixEpoch + qint64(t.tv_sec) * 10000000 + qint64(t.tv_nsec) / 100;
 }
 
-}  // namespace
-
 FileKind KindOfMode(quint32 mode) {
   switch (mode & S_IFMT) {
     case S_IFREG: return FileKind::Regular;
@@ -26,6 +27,7 @@ FileKind KindOfMode(quint32 mode) {
   }
 }
 
+// The attribute bits of an entry of that kind.
 quint32 AttributesOf(FileKind kind, bool hidden, bool readOnly) {
   quint32 bits = 0;
   if (readOnly) bits |= FILE_ATTRIBUTE_READONLY;
@@ -53,11 +55,15 @@ void FillEntry(const struct statx& st, QByteArrayView name, const AccessIdentity
   entry->ownerId = st.stx_uid;
 }
 
-bool StatEntry(int dirFd, const char* name, const AccessIdentity& who, FileEntry* entry) {
+}  // namespace
+
+bool StatEntry(int dirFd, const char* name, const AccessIdentity& who, FileEntry* entry,
+               quint32* mode) {
   struct statx st;
   if (::statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, kStatMask, &st) != 0)
     return false;
   FillEntry(st, QByteArrayView(name), who, entry);
+  if (mode) *mode = st.stx_mode;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/posix/access_identity.h"
 #include "platform/posix/dirent_kind.h"
 #include "platform/posix/entry_stat.h"
+#include "platform/posix/folder_text.h"
 #include "platform/posix/pseudo_file_systems.h"
 #include "platform/posix/safe_path.h"
 #include "platform/posix/unique_fd.h"
@@ -286,7 +287,7 @@ struct FolderWalker::State {
     if (!dir) return WalkResult::NotAFolder;
     rootDevice = id.device;
     Level& level = Push(fd.Release(), dir, {}, id);
-    level.path = root.endsWith(u'/') ? root : root + u'/';
+    level.path = WithSeparator(root);
     return WalkResult::Completed;
   }
 

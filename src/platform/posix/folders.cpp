@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include "platform/file_names.h"
+#include "platform/posix/folder_text.h"
 
 #include <QDir>
 
@@ -15,11 +16,6 @@
 namespace platform {
 namespace {
 
-QString WithSeparator(const QString& path) {
-  if (path.isEmpty() || path.endsWith(u'/')) return path;
-  return path + u'/';
-}
-
 bool IsDirectory(const char* path) {
   struct stat st;
   return path && ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
@@ -28,14 +24,6 @@ bool IsDirectory(const char* path) {
 QString EnvPath(const char* name) {
   const char* value = ::getenv(name);
   return value ? NativeToText(value) : QString();
-}
-
-QString HomeFolder() {
-  QString home = EnvPath("HOME");
-  if (home.isEmpty()) {
-    if (const passwd* pw = ::getpwuid(::geteuid())) home = NativeToText(pw->pw_dir);
-  }
-  return home.startsWith(u'/') ? WithSeparator(home) : QString();
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else the
@@ -52,7 +40,7 @@ QString SpecialFolderText(int csidl) {
     case CSIDL_INTERNET_CACHE: return XdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache/"));
     case CSIDL_APPDATA: return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config/"));
     case CSIDL_RECENT: {
-      const QString data = XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share/"));
+      const QString data = DataHomeFolder();
       return data.isEmpty() ? data : data + QStringLiteral("RecentDocuments/");
     }
     default: return {};  // no Windows folder, nothing else mapped
@@ -72,6 +60,17 @@ QString CurrentFolder() {
   if (!::getcwd(buffer.data(), buffer.size())) return {};
   return WithSeparator(NativeToText(buffer.data()));
 }
+
+QString HomeFolder() {
+  QString home = EnvPath("HOME");
+  if (!home.startsWith(u'/')) {
+    const passwd* pw = ::getpwuid(::geteuid());
+    home = pw ? NativeToText(pw->pw_dir) : QString();
+  }
+  return home.startsWith(u'/') ? WithSeparator(home) : QString();
+}
+
+QString DataHomeFolder() { return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share/")); }
 
 QString ProgramFolder() {
   std::vector<char> buffer(PATH_MAX);

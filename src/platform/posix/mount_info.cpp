@@ -1,7 +1,9 @@
 #include "platform/posix/mount_info.h"
 
+#include "platform/posix/hex_digit.h"
 #include "platform/volumes.h"
 
+#include <QFile>
 #include <QHash>
 #include <QLatin1String>
 
@@ -37,13 +39,6 @@ constexpr const char* kRemoteFileSystems[] = {
 
 bool IsOctalDigit(char c) {
   return c >= '0' && c <= '7';
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 // Copies the field, replacing each backslash escape of the given length that
@@ -120,6 +115,12 @@ QByteArray DecodeHexEscapes(QByteArrayView field) {
     if (escape[1] != 'x' || HexValue(escape[2]) < 0 || HexValue(escape[3]) < 0) return -1;
     return (HexValue(escape[2]) << 4) | HexValue(escape[3]);
   });
+}
+
+QByteArray ReadMountInfo() {
+  QFile file(QStringLiteral("/proc/self/mountinfo"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
 }
 
 std::vector<MountEntry> ParseMountInfo(QByteArrayView text) {

@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-// Pure rules over the kernel's mount table (/proc/self/mountinfo): parsing,
-// which mounts are volumes, and what the file-system type alone says about
-// the drive type. No file-system access here, so every rule is testable on
-// fixture text.
+// Rules over the kernel's mount table (/proc/self/mountinfo): parsing, which
+// mounts are volumes, and what the file-system type alone says about the
+// drive type. Apart from reading the table, no file-system access here, so
+// every rule is testable on fixture text.
 namespace platform {
 
 struct MountEntry {
@@ -28,6 +28,9 @@ QByteArray DecodeOctalEscapes(QByteArrayView field);
 
 // Decodes udev's "\xHH" escapes, as in /dev/disk/by-label/ link names.
 QByteArray DecodeHexEscapes(QByteArrayView field);
+
+// The mount table of this process's mount namespace; empty when unreadable.
+QByteArray ReadMountInfo();
 
 // The lines of a mountinfo text in their order; malformed lines are skipped.
 std::vector<MountEntry> ParseMountInfo(QByteArrayView text);

@@ -74,7 +74,7 @@ OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t in
                              int* leaseFd) {
   *leaseFd = -1;
   UniqueFd handle(::openat(dirFd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
-  if (!handle.Valid()) return errno == ENOENT ? OpenProbe::Changed : OpenProbe::Failed;
+  if (!handle.Valid()) return errno == ENOENT ? OpenProbe::Vanished : OpenProbe::Failed;
   struct stat st;
   if (::fstat(handle.Get(), &st) != 0) return OpenProbe::Failed;
   if (!S_ISREG(st.st_mode) || st.st_dev != device || st.st_ino != inode)

@@ -5,9 +5,10 @@
 namespace platform {
 
 enum class OpenProbe {
-  Free,     // nobody else holds the file open; a write lease is held on fd
+  Free,      // nobody else holds the file open; a write lease is held on fd
   InUse,
-  Changed,  // the name no longer names the expected regular file
+  Changed,   // the name now names another entry than the expected regular file
+  Vanished,  // nothing of that name any more
   Failed,
 };
 

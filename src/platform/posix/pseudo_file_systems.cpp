@@ -1,7 +1,8 @@
 #include "platform/posix/pseudo_file_systems.h"
 
+#include "platform/posix/mount_info.h"
+
 #include <linux/magic.h>
-#include <string.h>
 #include <sys/statfs.h>
 
 namespace platform {
@@ -30,17 +31,10 @@ bool IsPseudoType(long type) {
   }
 }
 
-bool IsUnder(const char* path, const char* top) {
-  const size_t n = strlen(top);
-  return strncmp(path, top, n) == 0 && (path[n] == '\0' || path[n] == '/');
-}
-
 }  // namespace
 
 bool IsPseudoFileSystemFolder(int folderFd, const char* absolutePath) {
-  if (IsUnder(absolutePath, "/proc") || IsUnder(absolutePath, "/sys") ||
-      IsUnder(absolutePath, "/dev"))
-    return true;
+  if (IsInPseudoTree(absolutePath)) return true;
   struct statfs fs;
   return ::fstatfs(folderFd, &fs) == 0 && IsPseudoType(long(fs.f_type));
 }

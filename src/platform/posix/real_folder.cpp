@@ -1,6 +1,7 @@
 #include "platform/real_folder.h"
 
 #include "platform/file_names.h"
+#include "platform/posix/folder_text.h"
 
 #include <limits.h>
 #include <stdlib.h>
@@ -19,9 +20,7 @@ QString RealFolder(const QString& path, FileIdentity* identity) {
   struct stat st;
   if (::lstat(resolved, &st) != 0 || !S_ISDIR(st.st_mode)) return {};
   if (identity) *identity = {quint64(st.st_dev), quint64(st.st_ino), FileKind::Directory};
-  QString text = NativeToText(resolved);
-  if (!text.endsWith(u'/')) text += u'/';
-  return text;
+  return WithSeparator(NativeToText(resolved));
 }
 
 quint32 CurrentUserId() { return quint32(::geteuid()); }

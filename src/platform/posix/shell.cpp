@@ -22,15 +22,8 @@ bool LooksLikeAddress(const QString& file) {
   return !file.startsWith(u'/');
 }
 
-bool IsExecutableFile(const QByteArray& native) {
-  struct stat st;
-  return ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-         ::access(native.constData(), X_OK) == 0;
-}
-
-bool Exists(const QByteArray& native) {
-  struct stat st;
-  return ::stat(native.constData(), &st) == 0;
+bool IsExecutableFile(const QByteArray& native, const struct stat& st) {
+  return S_ISREG(st.st_mode) && ::access(native.constData(), X_OK) == 0;
 }
 
 }  // namespace
@@ -51,14 +44,13 @@ bool ShellOpen(const QString& file, const QString& parameters, int /*showCommand
   if (LooksLikeAddress(file)) return posix::SpawnDetached({"xdg-open", file.toUtf8()});
   bool ok = false;
   const QByteArray native = TextToNative(file, &ok);
-  if (!ok || !Exists(native)) return false;
+  struct stat st;
+  if (!ok || ::stat(native.constData(), &st) != 0) return false;
   // An absolute path, so that a name starting with "-" is never read as an
   // option of the program that starts it.
   const QString path = file.startsWith(u'/') ? file : CurrentFolder() + file;
-  if (IsExecutableFile(native)) return StartProgram(path, parameters);
+  if (IsExecutableFile(native, st)) return StartProgram(path, parameters);
   return posix::SpawnDetached({"xdg-open", TextToNative(path)});
 }
-
-QString ExecutableSuffix() { return {}; }
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 #include "platform/trash.h"
 
+#include "platform/directory_listing.h"
 #include "platform/file_names.h"
+#include "platform/folders.h"
 #include "platform/folder_walker.h"
-#include "platform/posix/access_identity.h"
-#include "platform/posix/entry_stat.h"
+#include "platform/posix/folder_text.h"
 #include "platform/posix/mount_info.h"
 #include "platform/posix/safe_path.h"
 #include "platform/posix/trash_info.h"
@@ -12,18 +13,9 @@
 #include "platform/real_folder.h"
 #include "platform/volumes.h"
 
-#include <QFile>
-
-#include <errno.h>
 #include <fcntl.h>
-#include <limits.h>
-#include <pwd.h>
-#include <stdlib.h>
-#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
 
 namespace platform {
 namespace {
@@ -31,27 +23,11 @@ namespace {
 constexpr qint64 kMaxInfoFileSize = 64 * 1024;
 const QByteArray kInfoSuffix = QByteArrayLiteral(".trashinfo");
 
-QString WithSeparator(const QString& path) { return path.endsWith(u'/') ? path : path + u'/'; }
-
-QString DataHome() {
-  const char* xdg = ::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return WithSeparator(NativeToText(xdg));
-  QString home;
-  if (const char* env = ::getenv("HOME"); env && env[0] == '/') {
-    home = NativeToText(env);
-  } else if (const passwd* pw = ::getpwuid(::geteuid())) {
-    home = NativeToText(pw->pw_dir);
-  }
-  return home.startsWith(u'/') ? WithSeparator(home) + QStringLiteral(".local/share/") : QString();
-}
-
 // The mount points a per-volume trash may live on. Remote volumes are left
 // out: a server that does not answer would hang the whole scan.
 std::vector<QString> MountedVolumeTops() {
-  QFile file(QStringLiteral("/proc/self/mountinfo"));
   std::vector<QString> tops;
-  if (!file.open(QIODevice::ReadOnly)) return tops;
-  const auto mounts = SelectVolumeMounts(ParseMountInfo(file.readAll()),
+  const auto mounts = SelectVolumeMounts(ParseMountInfo(ReadMountInfo()),
                                          [](const MountEntry&) { return true; });
   for (const MountEntry& mount : mounts) {
     if (DriveTypeOfFileSystem(mount.fsType) == DRIVE_REMOTE) continue;
@@ -122,19 +98,16 @@ qint64 ContentSize(const QString& folder) {
   return total;
 }
 
-void ListTrashFolder(const QString& trashFolder, const AccessIdentity& who,
-                     std::vector<TrashItem>* items) {
-  const UniqueFd files(OpenFolderPath(trashFolder + QStringLiteral("files/"), O_RDONLY));
-  if (!files.Valid()) return;
+void ListTrashFolder(const QString& trashFolder, std::vector<TrashItem>* items) {
+  DirectoryListing files(trashFolder + QStringLiteral("files/"));
+  if (!files.IsOpen()) return;
   const UniqueFd info(OpenFolderPath(trashFolder + QStringLiteral("info/"), O_PATH));
-  for (const QByteArray& name : ReadFolderNames(files.Get())) {
+  FileEntry entry;
+  while (files.NextEntry(&entry)) {
     TrashItem item;
-    if (!StatEntry(files.Get(), name.constData(), who, &item.entry)) continue;
-    item.entry.nativeName = name;
-    item.entry.name = NativeToText(name);
-    item.trashFolder = trashFolder;
-    item.filesPath = ItemPath(trashFolder, name);
-    const TrashInfo recorded = ReadInfo(info.Get(), name);
+    item.entry = entry;
+    item.filesPath = ItemPath(trashFolder, entry.nativeName);
+    const TrashInfo recorded = ReadInfo(info.Get(), entry.nativeName);
     const QByteArray original = recorded.valid ? LastPathComponent(recorded.originalPath) : QByteArray();
     item.displayName = original.isEmpty() ? item.entry.name : NativeToText(original);
     item.originalPath = NativeToText(recorded.originalPath);
@@ -189,7 +162,7 @@ void EmptyTrashFolder(const QString& trashFolder, quint32 uid, EmptyTrashReport*
 TrashScope CurrentTrashScope() {
   TrashScope scope;
   scope.uid = ::geteuid();
-  const QString dataHome = RealFolder(DataHome());
+  const QString dataHome = RealFolder(DataHomeFolder());
   if (!dataHome.isEmpty()) scope.homeTrash = dataHome + QStringLiteral("Trash/");
   scope.volumeTops = MountedVolumeTops();
   return scope;
@@ -211,8 +184,7 @@ std::vector<QString> TrashFolders(const TrashScope& scope) {
 
 std::vector<TrashItem> ListTrash(const TrashScope& scope) {
   std::vector<TrashItem> items;
-  const AccessIdentity who = AccessIdentity::Current();
-  for (const QString& folder : TrashFolders(scope)) ListTrashFolder(folder, who, &items);
+  for (const QString& folder : TrashFolders(scope)) ListTrashFolder(folder, &items);
   return items;
 }
 

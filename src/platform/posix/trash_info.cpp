@@ -1,18 +1,10 @@
 #include "platform/posix/trash_info.h"
 
+#include "platform/posix/hex_digit.h"
+
 #include <QList>
 
 namespace platform {
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 QByteArray PercentDecode(QByteArrayView text) {
   QByteArray out;

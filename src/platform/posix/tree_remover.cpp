@@ -3,7 +3,8 @@
 #include "platform/delete_file.h"
 #include "platform/file_names.h"
 #include "platform/posix/dirent_kind.h"
-#include "platform/posix/open_file_probe.h"
+#include "platform/posix/entry_stat.h"
+#include "platform/posix/regular_file_guard.h"
 #include "platform/posix/unique_fd.h"
 
 #include <errno.h>
@@ -13,6 +14,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace platform {
 namespace {
@@ -36,88 +39,102 @@ void MakeOwnFolderUsable(int parentFd, const char* name, uid_t uid) {
   ::chmod(self, (st.st_mode & 07777) | S_IRWXU);
 }
 
-}  // namespace
+using FolderListing = std::unique_ptr<DIR, int (*)(DIR*)>;
 
-std::vector<QByteArray> ReadFolderNames(int folderFd) {
+std::vector<QByteArray> ReadNames(DIR* dir) {
   std::vector<QByteArray> names;
-  const int copy = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
-  if (!dir) {
-    if (copy >= 0) ::close(copy);
-    return names;
-  }
   while (const dirent* e = ::readdir(dir)) {
     if (!IsDotOrDotDot(e->d_name)) names.emplace_back(e->d_name);
   }
-  ::closedir(dir);
   return names;
 }
 
-bool TreeRemover::Leave(const QString& pathText, const QString& reason) {
-  left_.push_back({pathText, reason});
+}  // namespace
+
+std::vector<QByteArray> ReadFolderNames(int folderFd) {
+  const int copy = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const FolderListing dir(copy >= 0 ? ::fdopendir(copy) : nullptr, &::closedir);
+  if (!dir) {
+    if (copy >= 0) ::close(copy);
+    return {};
+  }
+  return ReadNames(dir.get());
+}
+
+// Where an entry lies: the entry the caller named, or a name in a folder
+// below it. The text is put together only for a report.
+struct TreeRemover::Place {
+  const QString* topText = nullptr;  // the entry the caller named
+  const Place* folder = nullptr;     // else the folder that holds name
+  const char* name = nullptr;
+
+  QString Text() const { return folder ? folder->Text() + u'/' + NativeToText(name) : *topText; }
+};
+
+bool TreeRemover::Leave(const Place& place, const QString& reason) {
+  left_.push_back({place.Text(), reason});
   return false;
 }
 
 bool TreeRemover::Remove(int parentFd, const char* name, const QString& pathText) {
-  return RemoveEntry(parentFd, name, pathText, 0);
+  return RemoveEntry(parentFd, {&pathText, nullptr, name}, 0);
 }
 
-bool TreeRemover::RemoveEntry(int parentFd, const char* name, const QString& pathText, int depth) {
-  struct statx st;
-  if (::statx(parentFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-              STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID | STATX_INO | STATX_SIZE, &st) != 0)
-    return errno == ENOENT ? true : Leave(pathText, ErrorText(errno));
-  if (S_ISDIR(st.stx_mode)) {
-    if (makedev(st.stx_dev_major, st.stx_dev_minor) != device_)
-      return Leave(pathText, QStringLiteral("on another file system"));
-    return RemoveFolder(parentFd, name, pathText, st.stx_ino, depth);
+bool TreeRemover::RemoveEntry(int parentFd, const Place& place, int depth) {
+  FileEntry entry;
+  quint32 mode = 0;
+  if (!StatEntry(parentFd, place.name, who_, &entry, &mode))
+    return errno == ENOENT ? true : Leave(place, ErrorText(errno));
+  if (entry.kind == FileKind::Directory) {
+    if (entry.device != device_) return Leave(place, QStringLiteral("on another file system"));
+    const bool makeUsable = uid_ != 0 && entry.ownerId == uid_ && (mode & S_IRWXU) != S_IRWXU;
+    return RemoveFolder(parentFd, place, entry.inode, makeUsable, depth);
   }
   // The rules of every other delete: a special file, a file the user may not
   // write and a file another process holds open stay where they are.
-  if (!S_ISREG(st.stx_mode) && !S_ISLNK(st.stx_mode))
-    return Leave(pathText, DeleteResultText(DeleteResult::SpecialFile));
-  UniqueFd lease;
-  if (S_ISREG(st.stx_mode)) {
-    if (IsReadOnlyFor(who_, st.stx_mode, st.stx_uid, st.stx_gid))
-      return Leave(pathText, DeleteResultText(DeleteResult::ReadOnly));
-    int leaseFd = -1;
-    switch (ProbeOpenElsewhere(parentFd, name, makedev(st.stx_dev_major, st.stx_dev_minor),
-                               st.stx_ino, &leaseFd)) {
-      case OpenProbe::Free: break;
-      case OpenProbe::InUse: return Leave(pathText, DeleteResultText(DeleteResult::InUse));
-      case OpenProbe::Changed: return Leave(pathText, DeleteResultText(DeleteResult::Replaced));
-      case OpenProbe::Failed: return Leave(pathText, DeleteResultText(DeleteResult::Failed));
-    }
-    lease.Reset(leaseFd);  // held across the unlink: nobody opens the file in between
+  if (entry.kind == FileKind::Other)
+    return Leave(place, DeleteResultText(DeleteResult::SpecialFile));
+  UniqueFd lease;  // the guard's lease, held across the unlink
+  if (entry.kind == FileKind::Regular) {
+    const DeleteResult guard = GuardRegularFile(parentFd, place.name, entry, &lease);
+    // A file that went away after the stat is, for the report, one that changed.
+    if (guard == DeleteResult::Vanished)
+      return Leave(place, DeleteResultText(DeleteResult::Replaced));
+    if (guard != DeleteResult::Deleted) return Leave(place, DeleteResultText(guard));
   }
-  if (::unlinkat(parentFd, name, 0) != 0)
-    return errno == ENOENT ? true : Leave(pathText, ErrorText(errno));
+  if (::unlinkat(parentFd, place.name, 0) != 0)
+    return errno == ENOENT ? true : Leave(place, ErrorText(errno));
   ++files_;
-  bytes_ += qint64(st.stx_size);
+  bytes_ += entry.size;
   return true;
 }
 
-bool TreeRemover::RemoveFolder(int parentFd, const char* name, const QString& pathText,
-                               quint64 inode, int depth) {
-  if (depth >= kMaxDepth) return Leave(pathText, QStringLiteral("nested too deeply"));
-  if (uid_ != 0) MakeOwnFolderUsable(parentFd, name, uid_);
-  UniqueFd folder(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!folder.Valid()) return Leave(pathText, ErrorText(errno));
+bool TreeRemover::RemoveFolder(int parentFd, const Place& place, quint64 inode, bool makeUsable,
+                               int depth) {
+  if (depth >= kMaxDepth) return Leave(place, QStringLiteral("nested too deeply"));
+  if (makeUsable) MakeOwnFolderUsable(parentFd, place.name, uid_);
+  UniqueFd folder(::openat(parentFd, place.name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.Valid()) return Leave(place, ErrorText(errno));
   struct statx st;
   if (::statx(folder.Get(), "", AT_EMPTY_PATH, STATX_INO, &st) != 0 || st.stx_ino != inode ||
       makedev(st.stx_dev_major, st.stx_dev_minor) != device_ ||
       ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
        (st.stx_attributes & STATX_ATTR_MOUNT_ROOT)))
-    return Leave(pathText, QStringLiteral("changed or mounted while emptying"));
+    return Leave(place, QStringLiteral("changed or mounted while emptying"));
+  // The listing takes the folder's descriptor over; the children are removed
+  // relative to it once every name is read.
+  const int folderFd = folder.Get();
+  FolderListing dir(::fdopendir(folderFd), &::closedir);
+  if (dir) folder.Release();
   bool allGone = true;
-  for (const QByteArray& child : ReadFolderNames(folder.Get())) {
-    allGone &= RemoveEntry(folder.Get(), child.constData(),
-                           pathText + u'/' + NativeToText(child), depth + 1);
+  for (const QByteArray& child : dir ? ReadNames(dir.get()) : std::vector<QByteArray>()) {
+    allGone &= RemoveEntry(folderFd, {nullptr, &place, child.constData()}, depth + 1);
   }
   if (!allGone) return false;
+  dir.reset();
   folder.Reset();
-  if (::unlinkat(parentFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
-    return Leave(pathText, ErrorText(errno));
+  if (::unlinkat(parentFd, place.name, AT_REMOVEDIR) != 0 && errno != ENOENT)
+    return Leave(place, ErrorText(errno));
   return true;
 }
 

@@ -32,10 +32,11 @@ public:
   const std::vector<TrashLeftover>& Left() const { return left_; }
 
 private:
-  bool RemoveFolder(int parentFd, const char* name, const QString& pathText, quint64 inode,
-                    int depth);
-  bool RemoveEntry(int parentFd, const char* name, const QString& pathText, int depth);
-  bool Leave(const QString& pathText, const QString& reason);
+  struct Place;
+
+  bool RemoveFolder(int parentFd, const Place& place, quint64 inode, bool makeUsable, int depth);
+  bool RemoveEntry(int parentFd, const Place& place, int depth);
+  bool Leave(const Place& place, const QString& reason);
 
   quint64 device_;
   uid_t uid_;

@@ -2,14 +2,13 @@
 
 #include "platform/file_names.h"
 #include "platform/posix/block_devices.h"
+#include "platform/posix/folder_text.h"
 #include "platform/posix/mount_info.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <sys/stat.h>
 #include <sys/statfs.h>
-#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 
 #include <chrono>
@@ -22,7 +21,7 @@ namespace platform {
 
 namespace {
 
-// A dead server can hang statvfs for minutes; a remote volume that does not
+// A dead server can hang statfs for minutes; a remote volume that does not
 // answer within this time is listed without its figures.
 constexpr auto kRemoteQueryTimeout = std::chrono::seconds(2);
 
@@ -34,12 +33,6 @@ struct FileSystemFacts {
   qint64 freeSpace = 0;
   qint64 availSpace = 0;
 };
-
-QByteArray ReadMountInfo() {
-  QFile file(QStringLiteral("/proc/self/mountinfo"));
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
 
 qint64 Bytes(quint64 blocks, quint64 blockSize) {
   constexpr quint64 kMax = std::numeric_limits<qint64>::max();
@@ -60,18 +53,19 @@ bool IsDirectoryMountPoint(const MountEntry& mount) {
 }
 
 FileSystemFacts QueryFileSystem(const QByteArray& path) {
-  struct statvfs vfs {};
   struct statfs fs {};
-  if (::statvfs(path.constData(), &vfs) != 0 || ::statfs(path.constData(), &fs) != 0) return {};
+  if (::statfs(path.constData(), &fs) != 0) return {};
+  // The counts are in fragment-size units; a kernel that reports none counts blocks.
+  const quint64 blockSize = quint64(fs.f_frsize ? fs.f_frsize : fs.f_bsize);
   FileSystemFacts facts;
   facts.ok = true;
   // The 64-bit id reads as the first 32-bit word followed by the second, so
   // its low half is the second word.
   facts.idLow = quint32(fs.f_fsid.__val[1]);
-  facts.maxNameLength = quint32(vfs.f_namemax);
-  facts.totalSpace = Bytes(vfs.f_blocks, vfs.f_frsize);
-  facts.freeSpace = Bytes(vfs.f_bfree, vfs.f_frsize);
-  facts.availSpace = Bytes(vfs.f_bavail, vfs.f_frsize);
+  facts.maxNameLength = quint32(fs.f_namelen);
+  facts.totalSpace = Bytes(fs.f_blocks, blockSize);
+  facts.freeSpace = Bytes(fs.f_bfree, blockSize);
+  facts.availSpace = Bytes(fs.f_bavail, blockSize);
   return facts;
 }
 
@@ -110,18 +104,13 @@ quint32 DriveTypeOf(const MountEntry& mount, dev_t device) {
   return device != 0 && IsRemovableBlockDevice(device) ? DRIVE_REMOVABLE : DRIVE_FIXED;
 }
 
-QString RootText(const QByteArray& mountPoint) {
-  const QString root = NativeToText(mountPoint);
-  return root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-}
-
 QString SerialText(quint32 id) {
   return QStringLiteral("%1").arg(id, 8, 16, QLatin1Char('0')).toUpper();
 }
 
 VolumeRecord RecordOf(const MountEntry& mount, const QHash<dev_t, QString>& labels) {
   VolumeRecord record;
-  record.root = RootText(mount.mountPoint);
+  record.root = WithSeparator(NativeToText(mount.mountPoint));
   const bool remote = IsRemote(mount);
   const dev_t device = remote ? 0 : BackingDevice(mount);
   record.driveType = DriveTypeOf(mount, device);
