@@ -395,8 +395,7 @@ PACKS = [
 ]
 
 
-def pack_texts(texts, complete):
-    rows = string_rows()
+def pack_texts(rows, texts, complete):
     ids = [key for key, _ in rows]
     unknown = sorted(set(texts) - set(ids))
     missing = [key for key in ids if key not in texts]
@@ -405,11 +404,11 @@ def pack_texts(texts, complete):
     return [(key, texts.get(key, default)) for key, default in rows]
 
 
-def font_lines(face, charset, step):
+def font_lines(base_fonts, font_ids, face, charset, step):
     """Every base spec in the pack's face; the Tahoma packs repeat the base
     set so that switching back from another pack's fonts restores it."""
     lines = ["[_Fonts_]"]
-    for number, spec in base_font_rows():
+    for number, spec in base_fonts:
         fields = spec.split(",")
         fields[0] = face
         # Chinese glyphs need a point more than Latin ones at the smallest
@@ -421,17 +420,19 @@ def font_lines(face, charset, step):
         fields[4] = str(charset)
         lines.append("%d=%s" % (number, ",".join(fields)))
     lines += ["", "[FontPropertyIDs]"]
-    lines += ["%s=%d" % (key, number) for key, number in font_rows()]
+    lines += ["%s=%d" % (key, number) for key, number in font_ids]
     return lines
 
 
 def main():
+    # The program's tables are the same for every pack.
+    strings, font_ids, base_fonts = string_rows(), font_rows(), base_font_rows()
     for language_id, name, texts, complete, face, charset, step in PACKS:
         folder = LANGS / str(language_id)
         lines = ["[_Description_]", "LanguageName=" + name, "LanguageID=%d" % language_id, "", "[StringRes]"]
-        lines += ["%s=%s" % (key, encode(text)) for key, text in pack_texts(texts, complete)]
+        lines += ["%s=%s" % (key, encode(text)) for key, text in pack_texts(strings, texts, complete)]
         write_ini(folder / "QuilloStrs.ini", lines)
-        write_ini(folder / "QuilloFonts.ini", font_lines(face, charset, step))
+        write_ini(folder / "QuilloFonts.ini", font_lines(base_fonts, font_ids, face, charset, step))
         print("wrote", folder)
 
 

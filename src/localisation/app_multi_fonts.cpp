@@ -1,6 +1,8 @@
 #include "localisation/app_multi_fonts.h"
 
+#include "localisation/section_values.h"
 #include "profile/ini_file.h"
+#include "profile/ini_syntax.h"
 
 namespace {
 
@@ -10,8 +12,10 @@ const QString kFontIdsSection = QStringLiteral("FontPropertyIDs");
 
 bool TAppMultiFonts::DoLoadingFonts(TZunIniFile& AIniFile) {
   TZunMultiFonts::DoLoadingFonts(AIniFile);
+  const TSectionValues ids(AIniFile, kFontIdsSection);
   for (int i = 0; i < FFontVars.Count(); ++i) {
-    FFontVars.SetValue(i, AIniFile.ReadInteger(kFontIdsSection, FFontVars.GetName(i), 0));
+    const std::optional<QString> id = ids.Find(FFontVars.GetName(i));
+    FFontVars.SetValue(i, id ? ParseIniInteger(*id).value_or(0) : 0);
   }
   return true;
 }

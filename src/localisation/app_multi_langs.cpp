@@ -4,8 +4,10 @@
 #include "localisation/app_fonts.h"
 #include "localisation/convert_escapes.h"
 #include "localisation/pack_limits.h"
+#include "localisation/section_values.h"
 #include "localisation/string_table.h"
 #include "profile/ini_file.h"
+#include "profile/ini_syntax.h"
 #include "util/folder_utils.h"
 
 // The vendor's site and mailbox are settings of the build (src/CMakeLists.txt).
@@ -23,19 +25,11 @@ QString VendorSite() {
   return QStringLiteral(QUILLO_VENDOR_SITE);
 }
 
-bool IsProfileBlank(QChar c) {
-  return c == u' ' || c == u'\t';
-}
-
 // A profile read trims blanks around a value and removes one pair of
 // enclosing quotes; a value that would lose either is written inside quotes so
 // that it reads back as it was.
 QString ProtectedValue(const QString& value) {
-  if (value.isEmpty()) return value;
-  const bool blankEdge = IsProfileBlank(value.front()) || IsProfileBlank(value.back());
-  const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-                      value.back() == value.front();
-  return blankEdge || quoted ? u'"' + value + u'"' : value;
+  return UnquoteIniValue(value) != value ? u'"' + value + u'"' : value;
 }
 
 }  // namespace
@@ -59,13 +53,12 @@ TAppMultiLangs::TAppMultiLangs(const QString& AIniFileName, const QString& APath
 
 bool TAppMultiLangs::DoLoadingStrings(TZunIniFile& AIniFile) {
   TZunMultiLanguages::DoLoadingStrings(AIniFile);
+  const TSectionValues strings(AIniFile, kStringRes);
   for (int i = 0; i < FStringVars.Count(); ++i) {
-    const QString key = FStringVars.GetName(i);
     // A missing key keeps the current text as it is (it is already decoded).
-    if (!AIniFile.ValueExists(kStringRes, key)) continue;
-    const QString value = AIniFile.ReadString(kStringRes, key, QString());
-    if (value.size() > kMaxPackTextLength) continue;
-    FStringVars.SetValue(i, ConvertEscapes(value, TEscapeDirection::edDecode));
+    const std::optional<QString> value = strings.Find(FStringVars.GetName(i));
+    if (!value || !FitsPackLimit(*value)) continue;
+    FStringVars.SetValue(i, ConvertEscapes(*value, TEscapeDirection::edDecode));
   }
   UpdateApplicationTitle();
   return true;

@@ -1,17 +1,16 @@
 #include "localisation/font_property.h"
 
+#include <QStringList>
 #include <optional>
 
 #include "profile/ini_syntax.h"
-#include "util/text_utils.h"
 
 namespace {
 
 constexpr int kFieldCount = 8;
-// Views of literals: the base set parses specs while globals are still being
-// initialised, so these must not wait for dynamic initialisation.
+// A view of a literal: the base set parses specs while globals are still
+// being initialised, so this must not wait for dynamic initialisation.
 constexpr QStringView kSeparators = u",|";
-constexpr QStringView kBlanks = u" \t";
 
 TZunFontStyles StylesOf(qint32 bits) {
   TZunFontStyles style;
@@ -22,7 +21,6 @@ TZunFontStyles StylesOf(qint32 bits) {
   return style;
 }
 
-// 0xRRGGBB as written in a spec to the system's 0x00BBGGRR; bits above 24 go.
 // The first non-empty pieces between separators; the scan stops once enough
 // are found, so a huge spec costs no more than a short one.
 QStringList FirstFields(QStringView text, int count) {
@@ -36,6 +34,7 @@ QStringList FirstFields(QStringView text, int count) {
   return fields;
 }
 
+// 0xRRGGBB as written in a spec to the system's 0x00BBGGRR; bits above 24 go.
 TZunColor ColorOf(qint32 rgb) {
   const quint32 value = static_cast<quint32>(rgb) & 0xFFFFFF;
   return (value >> 16 & 0xFF) | (value & 0xFF00) | (value & 0xFF) << 16;
@@ -74,7 +73,7 @@ void TZunFontProperty::Reload(const QString& AFormat) {
   for (int i = 0; i < fields.size(); ++i) {
     const int position = i + 1;
     const quint32 flag = 1u << i;
-    if (TakeField(position, TrimChars(fields[i], kBlanks))) FFlags |= flag;
+    if (TakeField(position, TrimIniBlanks(fields[i]).toString())) FFlags |= flag;
   }
 }
 

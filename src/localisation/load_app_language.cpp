@@ -6,12 +6,12 @@
 
 #include "config/app_configs.h"
 #include "localisation/app_multi_langs.h"
-#include "util/path_rules.h"
+#include "localisation/multi_languages.h"
 
 bool LoadAppLanguage(TAppMultiLangs& ALanguages, TAppConfigs& AConfigs) {
   try {
     ALanguages.SetConfigs(&AConfigs);
-    const QString packs = QStringLiteral("Langs") + PathRules::Host().Separator();
+    const QString packs = DefaultPacksFolder();
     QDir().mkpath(ALanguages.ProgramFolder() + packs);
     ALanguages.Parse(packs);
     ALanguages.SetCurrentLanguageID(AConfigs.LanguageID());

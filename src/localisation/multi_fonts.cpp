@@ -36,11 +36,10 @@ void TZunMultiFonts::Clear() {
 
 void TZunMultiFonts::ReadSpecs(const TZunIniFile& AIniFile) {
   Clear();
-  for (const QString& key : AIniFile.ReadSection(kFontsSection)) {
+  for (const auto& [key, spec] : ReadSectionPairs(AIniFile, kFontsSection)) {
     const std::optional<qint32> number = ParseIniInteger(key);
     if (!number || *number < 0) continue;
-    FMultiFonts.push_back(
-        std::make_unique<TZunFontProperty>(AIniFile.ReadString(kFontsSection, key, QString())));
+    FMultiFonts.push_back(std::make_unique<TZunFontProperty>(spec));
     FMultiFontsID.append(*number);
   }
 }

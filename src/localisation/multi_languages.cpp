@@ -7,7 +7,6 @@
 
 #include "localisation/pack_limits.h"
 #include "profile/ini_file.h"
-#include "profile/ini_syntax.h"
 #include "util/folder_utils.h"
 #include "util/path_utils.h"
 #include "util/text_utils.h"
@@ -42,11 +41,11 @@ QString DefaultIniFileName() {
   return base + QStringLiteral("StrRes.ini");
 }
 
+}  // namespace
+
 QString DefaultPacksFolder() {
   return QStringLiteral("Langs") + PathRules::Host().Separator();
 }
-
-}  // namespace
 
 TZunMultiLanguages::TZunMultiLanguages(const QString& AIniFileName, const QString& APath)
     : TZunMultiLanguages(AIniFileName, APath, ::ProgramFolder()) {}
@@ -98,13 +97,12 @@ void TZunMultiLanguages::AddPack(const QString& AFolderName) {
   const TZunIniFile ini(file);
   // Both keys are taken as stored, without escape processing.
   QString name = ini.ReadString(kDescription, kLanguageName, AFolderName);
-  if (name.isEmpty() || name.size() > kMaxPackTextLength) name = AFolderName;
-  const QString id = ini.ReadString(kDescription, kLanguageId, QStringLiteral("-1"));
+  if (name.isEmpty() || !FitsPackLimit(name)) name = AFolderName;
   ++FLanguagesCount;
   FLanguagePaths.append(folder);
   FStringResFiles.append(file);
   FLanguageNames.append(name);
-  FLanguageIDs.append(ParseIniInteger(id).value_or(-1));
+  FLanguageIDs.append(ini.ReadInteger(kDescription, kLanguageId, -1));
 }
 
 void TZunMultiLanguages::SetMultiLanguagePath(const QString& AValue) {

@@ -7,6 +7,10 @@
 #include "localisation/ini_events.h"
 #include "localisation/local_language.h"
 
+// "Langs" and the host's separator: the packs folder, inside the program
+// folder, when none is given.
+QString DefaultPacksFolder();
+
 // Finds the language packs in the packs folder (each a direct subfolder that
 // holds the pack's string file), keeps their folders, display names and
 // language ids, chooses the current pack and, on every change, opens its

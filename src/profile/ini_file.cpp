@@ -194,3 +194,13 @@ bool TZunIniFile::DeleteKey(const QString& section, const QString& key) {
     return line < 0 ? document.Bytes() : document.WithLinesRemoved(line, line + 1);
   });
 }
+
+std::vector<TIniKeyValue> ReadSectionPairs(const TZunIniFile& file, const QString& section) {
+  std::vector<TIniKeyValue> pairs;
+  for (const QString& line : file.ReadSectionValues(section)) {
+    // A key cannot hold "=", so the first one ends it.
+    const qsizetype equals = line.indexOf(u'=');
+    pairs.push_back({line.left(equals), line.mid(equals + 1)});
+  }
+  return pairs;
+}

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // An INI ("profile") file with the semantics of the Windows profile functions
 // and of the INI object built on them:
@@ -55,3 +56,13 @@ private:
   class Impl;
   std::unique_ptr<Impl> d;
 };
+
+// One key of a section with its value as ReadString gives it.
+struct TIniKeyValue {
+  QString key;
+  QString value;
+};
+
+// The keys of a section in file order (first spelling of a duplicate) with
+// their values, from one read of the file instead of one per key.
+std::vector<TIniKeyValue> ReadSectionPairs(const TZunIniFile& file, const QString& section);

@@ -100,7 +100,6 @@ protected:
       EXPECT_LE(ACurrent - lastCurrent, 64u * 1024) << "one event per chunk of up to 64 KiB";
     }
     lastCurrent = ACurrent;
-    lastTotal = ATotal;
     if (download.ResumeBroken()) {
       const std::optional<TZunResumeState> state = TZunResumeRecord(Record()).Read();
       ASSERT_TRUE(state);
@@ -138,7 +137,6 @@ protected:
   TZunHttpDownload download;
   std::vector<std::string> events;
   quint32 lastCurrent = 0;
-  quint32 lastTotal = 0;
   bool busyInFinalEvent = true;
   QString expectedUrl = Url();
   std::function<void(quint32)> onProcessExtra;

@@ -15,6 +15,7 @@
 #include "installer/core/multi_langs.h"
 #include "profile/ini_file.h"
 #include "support/temp_tree.h"
+#include "support/utf16_bytes.h"
 
 namespace {
 
@@ -158,9 +159,7 @@ protected:
 
   // A UTF-16 LE file with BOM, as the shipped ones are.
   QString WriteLang(const QString& AName, const QString& AText) {
-    QByteArray bytes("\xFF\xFE", 2);
-    for (QChar c : AText) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-    return tree.Write(AName, bytes);
+    return tree.Write(AName, Utf16LeWithBom(AText));
   }
   QString Selected(const QString& APath) {
     return TZunIniFile(APath).ReadString(QStringLiteral("HEAD"), QStringLiteral("Selected"), QStringLiteral("?"));

@@ -6,25 +6,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QtEndian>
 #include <ostream>
 
 #include "localisation/font_target.h"
 #include "support/temp_tree.h"
+#include "support/utf16_bytes.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
-}
-
-inline QByteArray Utf16LeWithBom(const QString& text) {
-  QByteArray bytes("\xFF\xFE", 2);
-  for (QChar c : text) {
-    char unit[2];
-    qToLittleEndian<quint16>(c.unicode(), unit);
-    bytes.append(unit, 2);
-  }
-  return bytes;
 }
 
 // "[section]" and "key=value" lines joined with CR LF.

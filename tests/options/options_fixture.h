@@ -8,6 +8,7 @@
 #include "engine/volume_infos.h"
 #include "options/app_options.h"
 #include "support/temp_tree.h"
+#include "support/utf16_bytes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,14 +57,6 @@ inline QString NumbersDump(const TZKRAppOptions& o) {
       .arg(o.IgnoreOutDays())
       .arg(o.FileAttribute())
       .arg(o.LastCleanTime());
-}
-
-// The options file as this program writes it: UTF-16 LE with a byte-order
-// mark.
-inline QByteArray Utf16LeWithBom(const QString& text) {
-  QByteArray bytes("\xFF\xFE", 2);
-  bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-  return bytes;
 }
 
 inline const QString kDeclaration =

@@ -28,10 +28,6 @@ QByteArray Utf16Be(const QString& text) {
   return bytes;
 }
 
-QByteArray Utf16LeNoBom(const QString& text) {
-  return Utf16LeWithBom(text).mid(2);
-}
-
 QByteArray Utf8Doc(const QByteArray& declaration, const QByteArray& extText) {
   return declaration + "<Options>" +
          OneExtBody(QStringLiteral("@")).toUtf8().replace("@", extText) + "</Options>";
@@ -72,12 +68,12 @@ std::vector<EncodingCase> EncodingCases() {
   return {
       {"UTF-16 LE with mark", Utf16LeWithBom(doc), true, text},
       {"UTF-16 BE with mark", Utf16Be(doc), true, text},
-      {"UTF-16 LE without mark", Utf16LeNoBom(doc), true, text},
+      {"UTF-16 LE without mark", Utf16Le(doc), true, text},
       {"UTF-8", Utf8Doc(utf8Decl, text.toUtf8()), true, text},
       {"UTF-8 with mark", "\xEF\xBB\xBF" + Utf8Doc(utf8Decl, text.toUtf8()), true, text},
       {"Latin-1 as declared", Utf8Doc(R"(<?xml version="1.0" encoding="ISO-8859-1"?>)", "\xE9"),
        true, QString::fromUtf8("é")},
-      {"UTF-16 LE under a BE mark", "\xFE\xFF" + Utf16LeNoBom(doc), false, {}},
+      {"UTF-16 LE under a BE mark", "\xFE\xFF" + Utf16Le(doc), false, {}},
       {"Latin-1 byte in UTF-8", Utf8Doc(utf8Decl, "caf\xE9"), false, {}},
       {"overlong UTF-8", Utf8Doc(utf8Decl, "\xC0\xAF"), false, {}},
       {"UTF-8 encoded surrogate", Utf8Doc(utf8Decl, "\xED\xA0\x80"), false, {}},

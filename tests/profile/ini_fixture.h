@@ -6,9 +6,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QtEndian>
 #include <stdexcept>
 #include <string>
+
+#include "support/utf16_bytes.h"
 
 enum class FixtureEncoding { Utf8, Utf8Bom, Cp1252, Utf16 };
 
@@ -26,19 +27,12 @@ inline const char* FixtureEncodingName(FixtureEncoding encoding) {
   return "?";
 }
 
-inline QByteArray Utf16LeBytes(const QString& text) {
-  QByteArray bytes(text.size() * 2, '\0');
-  for (qsizetype i = 0; i < text.size(); ++i)
-    qToLittleEndian<quint16>(text[i].unicode(), bytes.data() + 2 * i);
-  return bytes;
-}
-
 // The text without a byte-order mark; the Windows-1252 fixtures use Latin-1
 // letters only, where both code pages agree.
 inline QByteArray EncodeFixtureText(const QString& text, FixtureEncoding encoding) {
   switch (encoding) {
     case FixtureEncoding::Utf16:
-      return Utf16LeBytes(text);
+      return Utf16Le(text);
     case FixtureEncoding::Cp1252:
       for (QChar c : text) {
         if (c.unicode() > 0xFF) throw std::logic_error("not Latin-1: " + text.toStdString());

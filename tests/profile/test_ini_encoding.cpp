@@ -3,26 +3,20 @@
 #include "profile/ini_file.h"
 #include "profile/ini_fixture.h"
 #include "support/temp_tree.h"
-
-namespace {
-
-QByteArray Utf16File(const QString& text) {
-  return "\xFF\xFE" + Utf16LeBytes(text);
-}
-
-}  // namespace
+#include "support/utf16_bytes.h"
 
 TEST(IniEncoding, Utf16ChineseRoundTrips) {
   TempTree tree;
-  const QString path = tree.Write("zh.ini", Utf16File(u"[语言]\r\n名称=简体中文\r\n"_qs));
+  const QString path = tree.Write("zh.ini", Utf16LeWithBom(u"[语言]\r\n名称=简体中文\r\n"_qs));
   {
     TZunIniFile ini(path);
     EXPECT_EQ(ini.ReadString(u"语言"_qs, u"名称"_qs, ""), u"简体中文"_qs);
     ASSERT_TRUE(ini.WriteString(u"语言"_qs, u"作者"_qs, u"张三 😀"_qs));
     ASSERT_TRUE(ini.WriteString(u"字符串"_qs, "Title", u"清理"_qs));
   }
-  EXPECT_EQ(tree.Read("zh.ini"),
-            Utf16File(u"[语言]\r\n名称=简体中文\r\n作者=张三 😀\r\n[字符串]\r\nTitle=清理\r\n"_qs));
+  EXPECT_EQ(
+      tree.Read("zh.ini"),
+      Utf16LeWithBom(u"[语言]\r\n名称=简体中文\r\n作者=张三 😀\r\n[字符串]\r\nTitle=清理\r\n"_qs));
   TZunIniFile reread(path);
   EXPECT_EQ(reread.ReadString(u"语言"_qs, u"作者"_qs, ""), u"张三 😀"_qs);
   EXPECT_EQ(reread.ReadSections(), (QStringList{u"语言"_qs, u"字符串"_qs}));
@@ -95,14 +89,14 @@ TEST(IniEncoding, DamagedTextSurvivesWritesElsewhere) {
     QByteArray after;
     QString readKey, readValue;
   } cases[] = {
-      {"odd byte after an unfinished line", Utf16File(u"[s]\r\na=1"_qs) + "A", "s", "b", "2",
-       Utf16File(u"[s]\r\na=1\r\nb=2"_qs) + "A", "a", "1"},
-      {"odd byte after a line break", Utf16File(u"[s]\r\na=1\r\n"_qs) + "A", "t", "k", "v",
-       Utf16File(u"[s]\r\na=1\r\n[t]\r\nk=v\r\n"_qs) + "A", "a", "1"},
-      {"lone surrogates", Utf16File("[s]\r\nx=" + high + "\r\n" + low + "y=1\r\n"), "s", "z", "2",
-       Utf16File("[s]\r\nx=" + high + "\r\n" + low + "y=1\r\nz=2\r\n"), "x", high},
-      {"NUL in UTF-16", Utf16File("[s]\r\nn=a" + QString(nul) + "b\r\n"), "s", "z", "1",
-       Utf16File("[s]\r\nn=a" + QString(nul) + "b\r\nz=1\r\n"), "n", "a" + QString(nul) + "b"},
+      {"odd byte after an unfinished line", Utf16LeWithBom(u"[s]\r\na=1"_qs) + "A", "s", "b", "2",
+       Utf16LeWithBom(u"[s]\r\na=1\r\nb=2"_qs) + "A", "a", "1"},
+      {"odd byte after a line break", Utf16LeWithBom(u"[s]\r\na=1\r\n"_qs) + "A", "t", "k", "v",
+       Utf16LeWithBom(u"[s]\r\na=1\r\n[t]\r\nk=v\r\n"_qs) + "A", "a", "1"},
+      {"lone surrogates", Utf16LeWithBom("[s]\r\nx=" + high + "\r\n" + low + "y=1\r\n"), "s", "z",
+       "2", Utf16LeWithBom("[s]\r\nx=" + high + "\r\n" + low + "y=1\r\nz=2\r\n"), "x", high},
+      {"NUL in UTF-16", Utf16LeWithBom("[s]\r\nn=a" + QString(nul) + "b\r\n"), "s", "z", "1",
+       Utf16LeWithBom("[s]\r\nn=a" + QString(nul) + "b\r\nz=1\r\n"), "n", "a" + QString(nul) + "b"},
       {"NUL in UTF-8", QByteArray("[s]\nn=a\0b\n\0=z\n", 14), "s", "z", "1",
        QByteArray("[s]\nn=a\0b\n\0=z\nz=1\n", 18), "n", "a" + QString(nul) + "b"},
   };

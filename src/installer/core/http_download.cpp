@@ -16,12 +16,10 @@ TZunHttpDownload::~TZunHttpDownload() {
 
 bool TZunHttpDownload::DownloadFile(const QString& AHttpUrl, const QString& ALocalFile) {
   if (FBusy) return false;
-  FHttpUrl = AHttpUrl;
-  FLocalFile = ALocalFile;
   FBusy = true;
   EndWorker(std::move(FWorker));
   JoinRetired();
-  FWorker = std::make_unique<TWorkThread>(this, TZunDownloadJob{FHttpUrl, FLocalFile, FResumeBroken, FLoopbackPort});
+  FWorker = std::make_unique<TWorkThread>(this, TZunDownloadJob{AHttpUrl, ALocalFile, FResumeBroken, FLoopbackPort});
   FWorker->start();
   return true;
 }

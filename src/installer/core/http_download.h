@@ -87,8 +87,6 @@ private:
   bool FResumeBroken = false;
   quint16 FLoopbackPort = 0;
   bool FBusy = false;
-  QString FHttpUrl;
-  QString FLocalFile;
   std::unique_ptr<TWorkThread> FWorker;
   // Workers that were ended from inside their own handler.
   std::vector<std::unique_ptr<TWorkThread>> FRetired;

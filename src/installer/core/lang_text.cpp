@@ -2,30 +2,29 @@
 
 #include <QStringView>
 
+#include "util/text_utils.h"
+
 namespace {
 
 struct TEscape {
-  const char* From;
+  const char16_t* From;
   char16_t To;
 };
 
 constexpr TEscape kEscapes[] = {
-    {"##", u'#'},      {"#35", u'#'},      {"#R", u'\r'},      {"#13", u'\r'},     {"#N", u'\n'},  {"#10", u'\n'},
-    {"#B", u' '},      {"#32", u' '},      {"#T", u'\t'},      {"#9", u'\t'},      {"#(C)", u'\u00A9'},
-    {"#169", u'\u00A9'}, {"#(R)", u'\u00AE'}, {"#174", u'\u00AE'}, {"#(TM)", u'\u2122'}, {"#8482", u'\u2122'},
+    {u"##", u'#'},        {u"#35", u'#'},       {u"#R", u'\r'},        {u"#13", u'\r'},
+    {u"#N", u'\n'},       {u"#10", u'\n'},      {u"#B", u' '},         {u"#32", u' '},
+    {u"#T", u'\t'},       {u"#9", u'\t'},       {u"#(C)", u'\u00A9'},  {u"#169", u'\u00A9'},
+    {u"#(R)", u'\u00AE'}, {u"#174", u'\u00AE'}, {u"#(TM)", u'\u2122'}, {u"#8482", u'\u2122'},
 };
 
-char16_t FoldAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-
-bool MatchesAt(QStringView AText, qsizetype AAt, QLatin1StringView APattern) {
-  if (AText.size() - AAt < APattern.size()) return false;
-  for (qsizetype i = 0; i < APattern.size(); ++i)
-    if (FoldAscii(AText[AAt + i].unicode()) != FoldAscii(char16_t(APattern[i].unicode()))) return false;
-  return true;
+bool MatchesAt(QStringView AText, qsizetype AAt, QStringView APattern) {
+  return AText.size() - AAt >= APattern.size() &&
+         SameTextNoCase(AText.sliced(AAt, APattern.size()), APattern);
 }
 
 // Every occurrence, left to right, without overlaps; only ASCII letters fold.
-QString ReplaceAllNoCase(const QString& AText, QLatin1StringView AFrom, QChar ATo) {
+QString ReplaceAllNoCase(const QString& AText, QStringView AFrom, QChar ATo) {
   if (!AText.contains(QLatin1Char('#'))) return AText;
   QString result;
   result.reserve(AText.size());
@@ -44,6 +43,7 @@ QString ReplaceAllNoCase(const QString& AText, QLatin1StringView AFrom, QChar AT
 
 QString DecodeText(const QString& AText) {
   QString text = AText;
-  for (const TEscape& escape : kEscapes) text = ReplaceAllNoCase(text, QLatin1StringView(escape.From), QChar(escape.To));
+  for (const TEscape& escape : kEscapes)
+    text = ReplaceAllNoCase(text, QStringView(escape.From), QChar(escape.To));
   return text;
 }

@@ -16,25 +16,6 @@ const QString kFontRes = QStringLiteral("FONT_RES");
 const QString kFontSet = QStringLiteral("FONT_SET");
 const QString kSelected = QStringLiteral("Selected");
 
-// A hostile file must not hand the window megabytes of caption to lay out.
-bool Acceptable(const QString& AValue) { return AValue.size() <= kMaxPackTextLength; }
-
-struct TKeyValue {
-  QString Key;
-  QString Value;
-};
-
-// The keys of a section in file order with their values, read in one pass
-// (keys cannot hold "=", so the first one splits).
-std::vector<TKeyValue> ReadPairs(const TZunIniFile& AFile, const QString& ASection) {
-  std::vector<TKeyValue> pairs;
-  for (const QString& line : AFile.ReadSectionValues(ASection)) {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    pairs.push_back({line.left(equals), line.mid(equals + 1)});
-  }
-  return pairs;
-}
-
 }  // namespace
 
 TZunMultiLangs::TZunMultiLangs(QObject* AOwner) : QObject(AOwner) {}
@@ -91,58 +72,64 @@ bool TZunMultiLangs::LoadLanguageFile(const QString& AFileName) {
 void TZunMultiLangs::LoadLanguages(const QStringList& AFileList) {
   FLanguages.clear();
   bool anySelected = false;
+  // Kept for the fallback below, so that its file is not parsed again.
+  std::unique_ptr<TZunIniFile> first;
   for (const QString& fileName : AFileList) {
     auto language = std::make_unique<TZunLanguage>(fileName);
-    const TZunIniFile file(fileName);
-    language->SetLCID(file.ReadString(kHead, QStringLiteral("LCID"), QString()));
-    language->SetCode(file.ReadString(kHead, QStringLiteral("Code"), QString()));
-    language->SetName(file.ReadString(kHead, QStringLiteral("Name"), QString()));
-    language->SetSelected(file.ReadBool(kHead, kSelected, false));
+    auto file = std::make_unique<TZunIniFile>(fileName);
+    language->SetLCID(file->ReadString(kHead, QStringLiteral("LCID"), QString()));
+    language->SetCode(file->ReadString(kHead, QStringLiteral("Code"), QString()));
+    language->SetName(file->ReadString(kHead, QStringLiteral("Name"), QString()));
+    language->SetSelected(file->ReadBool(kHead, kSelected, false));
     const bool selected = language->Selected();
     FLanguages.push_back(std::move(language));
     if (selected) {
       anySelected = true;
       FSelectedIndex = int(FLanguages.size()) - 1;
-      ReadFile(fileName);
+      ReadFile(*file);
       RaiseLanguageChanged();
     }
+    if (!first) first = std::move(file);
   }
   if (anySelected) return;
   // Nothing to select from an empty list.
   FSelectedIndex = FLanguages.empty() ? -1 : 0;
   if (FLanguages.empty()) return;
-  ReadFile(FLanguages.front()->FileName());
+  ReadFile(*first);
   RaiseLanguageChanged();
 }
 
 bool TZunMultiLangs::SelectLanguage(int AIndex) {
   if (AIndex < 0 || AIndex >= int(FLanguages.size())) return false;
+  TZunLanguage& language = *FLanguages[size_t(AIndex)];
+  // One object serves the read and the writes to the chosen file.
+  TZunIniFile file(language.FileName());
   bool written = true;
   if (FSelectedIndex >= 0 && FSelectedIndex < int(FLanguages.size())) {
     TZunLanguage& previous = *FLanguages[size_t(FSelectedIndex)];
     previous.SetSelected(false);
-    written = TZunIniFile(previous.FileName()).WriteString(kHead, kSelected, QStringLiteral("0"));
+    const QString unselected = QStringLiteral("0");
+    written = previous.FileName() == language.FileName()
+                  ? file.WriteString(kHead, kSelected, unselected)
+                  : TZunIniFile(previous.FileName()).WriteString(kHead, kSelected, unselected);
   }
   FSelectedIndex = AIndex;
-  TZunLanguage& language = *FLanguages[size_t(AIndex)];
   language.SetSelected(true);
-  ReadFile(language.FileName());
-  written = TZunIniFile(language.FileName()).WriteString(kHead, kSelected, QStringLiteral("1")) && written;
+  ReadFile(file);
+  written = file.WriteString(kHead, kSelected, QStringLiteral("1")) && written;
   RaiseLanguageChanged();
   return written;
 }
 
-void TZunMultiLangs::ReadFile(const QString& AFileName) {
-  // One parse serves the three readers.
-  const TZunIniFile file(AFileName);
-  ReadFonts(file);
-  ReadFontSet(file);
-  ReadItems(file);
+void TZunMultiLangs::ReadFile(const TZunIniFile& AFile) {
+  ReadFonts(AFile);
+  ReadFontSet(AFile);
+  ReadItems(AFile);
 }
 
 void TZunMultiLangs::ReadFonts(const TZunIniFile& AFile) {
-  for (const auto& [key, spec] : ReadPairs(AFile, kFontRes)) {
-    if (spec.trimmed().isEmpty() || !Acceptable(spec)) continue;
+  for (const auto& [key, spec] : ReadSectionPairs(AFile, kFontRes)) {
+    if (spec.trimmed().isEmpty() || !FitsPackLimit(spec)) continue;
     // Under the id as written: "01" is never found, since lookups go through
     // a number and back.
     FFonts.AddObject(key, new TZunLangFont(TZunLangFont::FromSpec(spec)));
@@ -150,12 +137,10 @@ void TZunMultiLangs::ReadFonts(const TZunIniFile& AFile) {
 }
 
 void TZunMultiLangs::ReadFontSet(const TZunIniFile& AFile) {
-  if (!QFileInfo(AFile.FileName()).isFile()) return;
-  for (const auto& [key, id] : ReadPairs(AFile, kFontSet)) FFontSet.Add(key, id);
+  for (const auto& [key, id] : ReadSectionPairs(AFile, kFontSet)) FFontSet.Add(key, id);
 }
 
 void TZunMultiLangs::ReadItems(const TZunIniFile& AFile) {
-  if (!QFileInfo(AFile.FileName()).isFile()) return;
-  for (const auto& [key, text] : ReadPairs(AFile, kItems))
-    if (Acceptable(text)) FTexts.Add(key, DecodeText(text));
+  for (const auto& [key, text] : ReadSectionPairs(AFile, kItems))
+    if (FitsPackLimit(text)) FTexts.Add(key, DecodeText(text));
 }

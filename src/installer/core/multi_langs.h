@@ -77,7 +77,8 @@ public:
   bool SelectLanguage(int AIndex);
 
 private:
-  void ReadFile(const QString& AFileName);
+  // One parse serves the three readers.
+  void ReadFile(const TZunIniFile& AFile);
   void ReadFonts(const TZunIniFile& AFile);
   void ReadFontSet(const TZunIniFile& AFile);
   void ReadItems(const TZunIniFile& AFile);

@@ -271,14 +271,13 @@ void TWorkThread::CloseFiles() {
 }
 
 void TWorkThread::FinishComplete() {
+  CloseFiles();
   if (FDecision.Verdict == TZunReplyVerdict::rvAlreadyComplete) {
     // Only the record's removal was missing; bytes past the total are not
     // the file's.
     FTotalSize = FCurrentSize = FDecision.TotalSize;
-    CloseFiles();
     if (!QFile::resize(FJob.LocalFile, FTotalSize)) ThrowLastSystemError();
   }
-  CloseFiles();
   const bool success = FDecision.TotalKnown && FCurrentSize == FTotalSize;
   if (success && FJob.ResumeBroken) FRecord.Remove();
   try {
