@@ -47,6 +47,20 @@ QImage ArtImage(const QString& AName) {
 
 QPixmap ArtPixmap(const QString& AName) { return QPixmap::fromImage(ArtImage(AName)); }
 
+// The four state pictures of one artwork family (NAME_normal, _hover,
+// _pressed, _disabled), read once for a whole row of buttons.
+struct TFamily {
+  QImage Normal;
+  QImage Hover;
+  QImage Pressed;
+  QImage Disabled;
+};
+
+TFamily LoadFamily(const QString& AName) {
+  return {ArtImage(AName + "_normal"), ArtImage(AName + "_hover"), ArtImage(AName + "_pressed"),
+          ArtImage(AName + "_disabled")};
+}
+
 TZunFont TahomaFont(int APixelSize, bool ABold = false, QColor AColor = Qt::black) {
   QFont font("Tahoma");
   font.setPixelSize(APixelSize);
@@ -98,19 +112,26 @@ TZunLabel* AddHeading(QWidget* AParent, const QString& AText, int AY) {
   return label;
 }
 
+// A Quillo image button showing the pictures of AFamily.
+TZunImageButton* AddImageButton(QWidget* AParent, const TFamily& AFamily, QRect AGeometry) {
+  auto* button = new TZunImageButton(AParent);
+  button->SetPictureNormal(AFamily.Normal);
+  button->SetPictureMouseHover(AFamily.Hover);
+  button->SetPictureMouseDown(AFamily.Pressed);
+  button->SetPictureDisabled(AFamily.Disabled);
+  button->setGeometry(AGeometry);
+  return button;
+}
+
 // Four Quillo image buttons built from one picture family.
 void AddQuilloRow(QWidget* AParent, const QString& AFamily, QSize ASize, int AY,
                   QList<TZunPushControl*>& ioButtons, QList<TLook>& ioLooks) {
+  const TFamily family = LoadFamily(AFamily);
   int x = kLeft;
   for (TLook look : kLooks) {
-    auto* button = new TZunImageButton(AParent);
-    button->SetPictureNormal(ArtImage(AFamily + "_normal"));
-    button->SetPictureMouseHover(ArtImage(AFamily + "_hover"));
-    button->SetPictureMouseDown(ArtImage(AFamily + "_pressed"));
-    button->SetPictureDisabled(ArtImage(AFamily + "_disabled"));
+    TZunImageButton* button = AddImageButton(AParent, family, QRect(QPoint(x, AY), ASize));
     button->SetFont(TahomaFont(11));
     button->SetCaption(LookName(look));
-    button->setGeometry(x, AY, ASize.width(), ASize.height());
     ioButtons.append(button);
     ioLooks.append(look);
     x += ASize.width() + kGap;
@@ -119,13 +140,14 @@ void AddQuilloRow(QWidget* AParent, const QString& AFamily, QSize ASize, int AY,
 
 void AddStartRow(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButtons,
                  QList<TLook>& ioLooks) {
+  const TFamily family = LoadFamily("karbin_start");
   int x = kLeft;
   for (TLook look : kLooks) {
     auto* button = new karbin::TZunImageButton(AParent);
-    button->SetPicNormal(ArtImage("karbin_start_normal"));
-    button->SetPicMouseHover(ArtImage("karbin_start_hover"));
-    button->SetPicMouseDown(ArtImage("karbin_start_pressed"));
-    button->SetPicDisabled(ArtImage("karbin_start_disabled"));
+    button->SetPicNormal(family.Normal);
+    button->SetPicMouseHover(family.Hover);
+    button->SetPicMouseDown(family.Pressed);
+    button->SetPicDisabled(family.Disabled);
     button->SetFont(TahomaFont(11, true));
     button->SetCaption("Start (" + LookName(look) + ")");
     button->setGeometry(x, AY, 130, 30);
@@ -150,16 +172,10 @@ QWidget* AddBand(QWidget* AParent, QRect AGeometry) {
 void AddCaptionButtons(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButtons, QList<TLook>& ioLooks) {
   QWidget* band = AddBand(AParent, QRect(kLeft, AY, 3 * 4 * 29 + 3 * 12, 34));
   int x = 6;
-  for (const char* family : {"caption_help", "caption_minimize", "caption_close"}) {
+  for (const char* name : {"caption_help", "caption_minimize", "caption_close"}) {
+    const TFamily family = LoadFamily(QString::fromLatin1(name));
     for (TLook look : kLooks) {
-      auto* button = new TZunImageButton(band);
-      const QString name = QString::fromLatin1(family);
-      button->SetPictureNormal(ArtImage(name + "_normal"));
-      button->SetPictureMouseHover(ArtImage(name + "_hover"));
-      button->SetPictureMouseDown(ArtImage(name + "_pressed"));
-      button->SetPictureDisabled(ArtImage(name + "_disabled"));
-      button->setGeometry(x, 5, 25, 24);
-      ioButtons.append(button);
+      ioButtons.append(AddImageButton(band, family, QRect(x, 5, 25, 24)));
       ioLooks.append(look);
       x += 29;
     }
@@ -301,10 +317,7 @@ void SkinWindow(QWidget* AForm) {
     entry.Button.SetPicMouseDown(ArtPixmap(family + "_pressed"));
     entry.Button.SetPicDisabled(ArtPixmap(family + "_disabled"));
   }
-  QFont titleFont("Tahoma");
-  titleFont.setPixelSize(11);
-  titleFont.setBold(true);
-  skin->Title().SetFont(titleFont);
+  skin->Title().SetFont(TahomaFont(11, true).Font);
   skin->Title().SetColor(Qt::white);
   skin->Title().SetText("Widget gallery");
   skin->Apply();

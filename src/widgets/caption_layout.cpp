@@ -64,9 +64,13 @@ TCaptionPlacement LayoutCaption(const QFontMetrics& AMetrics, const QString& ATe
     placement.Flags |= VerticalFlag(vertical);
     if (vertical == TAxisPlace::Custom) top = AParams.TextPos.y();
   } else {
-    const QRect measureRect(left, 0, right - left, AParams.Size.height());
-    top =
-        MultiLineTop(vertical, AParams, MeasureText(AMetrics, AText, measureRect, stored).height());
+    // Only a middle or bottom placement depends on the text's height.
+    int textHeight = 0;
+    if (vertical == TAxisPlace::Middle || vertical == TAxisPlace::End) {
+      const QRect measureRect(left, 0, right - left, AParams.Size.height());
+      textHeight = MeasureText(AMetrics, AText, measureRect, stored).height();
+    }
+    top = MultiLineTop(vertical, AParams, textHeight);
   }
   top = std::max(top, margins);
   placement.Rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "widgets/auto_size_bounds.h"
 #include "widgets/backdrop.h"
 #include "widgets/picture_placement.h"
 #include "widgets/text_layout.h"
@@ -106,9 +107,7 @@ void TZunCustomButton::RunAutoSize() {
   const int boundHeight = FAutoSizeMaxHeight > 2 ? FAutoSizeMaxHeight - 2 : screenSize.height();
   const QRect bounds(0, 0, boundWidth - left - margins, boundHeight - top - margins);
   const QRect text = MeasureText(metrics, Caption(), bounds, FTextDrawFlags);
-  int w = left + text.width() + margins;
-  int h = top + text.height() + margins;
-  if (FAutoSizeMaxWidth > 2) w = std::min(w, FAutoSizeMaxWidth - 2);
-  if (FAutoSizeMaxHeight > 2) h = std::min(h, FAutoSizeMaxHeight - 2);
+  const int w = ClampToAutoSizeMax(left + text.width() + margins, FAutoSizeMaxWidth);
+  const int h = ClampToAutoSizeMax(top + text.height() + margins, FAutoSizeMaxHeight);
   resize(w + 2, h + 2);
 }

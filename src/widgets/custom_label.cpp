@@ -6,28 +6,12 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "widgets/auto_size_bounds.h"
 #include "widgets/text_layout.h"
-
-namespace {
-
-constexpr int kUnbounded = 65535;
-
-// One bound of the automatic size: a maximum above 2 is the bound; 0 to 2
-// means the room the parent leaves; a negative one, or no parent, none.
-int SizeBound(int AMaximum, bool AHasParent, int ARoom) {
-  if (AMaximum > 2) return AMaximum;
-  if (AHasParent && AMaximum >= 0) return std::max(2, ARoom);
-  return kUnbounded;
-}
-
-}  // namespace
+#include "widgets/widget_font.h"
 
 TZunCustomLabel::TZunCustomLabel(QWidget* AParent)
-    : QWidget(AParent),
-      FFontHover(Font()),
-      FFontMouseDown(Font()),
-      FFontDisabled(Font()),
-      FColor(palette().color(QPalette::Window)) {
+    : QWidget(AParent), FFontDisabled(Font()), FColor(palette().color(QPalette::Window)) {
   setMouseTracking(true);
 }
 
@@ -38,14 +22,11 @@ void TZunCustomLabel::SetCaption(const QString& ACaption) {
 }
 
 TZunFont TZunCustomLabel::Font() const {
-  return {font(), palette().color(QPalette::WindowText)};
+  return WidgetFont(*this);
 }
 
 void TZunCustomLabel::SetFont(const TZunFont& AFont) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, AFont.Color);
-  setPalette(colours);
-  setFont(AFont.Font);
+  SetWidgetFont(*this, AFont);
   LayoutChanged();
 }
 
@@ -118,16 +99,14 @@ void TZunCustomLabel::AdjustBounds() {
   if (!FAutoSize) return;
   const QWidget* parent = parentWidget();
   const QSize room = parent ? parent->contentsRect().size() - QSize(x(), y()) : QSize();
-  const int boundWidth = SizeBound(FAutoSizeMaxWidth, parent, room.width());
-  const int boundHeight = SizeBound(FAutoSizeMaxHeight, parent, room.height());
+  const int boundWidth = AutoSizeBound(FAutoSizeMaxWidth, parent, room.width());
+  const int boundHeight = AutoSizeBound(FAutoSizeMaxHeight, parent, room.height());
   // The caption is drawn inside the margins, so it is measured there too.
   const int margins = FTextMargins;
   const QRect bounds(0, 0, boundWidth - 2 * margins, boundHeight - 2 * margins);
   const QRect text = MeasureText(QFontMetrics(font(), this), FCaption, bounds, FTextDrawFlags);
-  int w = std::max(2, text.width()) + 2 * margins;
-  int h = std::max(2, text.height()) + 2 * margins;
-  if (FAutoSizeMaxWidth > 2) w = std::min(w, FAutoSizeMaxWidth - 2);
-  if (FAutoSizeMaxHeight > 2) h = std::min(h, FAutoSizeMaxHeight - 2);
+  const int w = ClampToAutoSizeMax(std::max(2, text.width()) + 2 * margins, FAutoSizeMaxWidth);
+  const int h = ClampToAutoSizeMax(std::max(2, text.height()) + 2 * margins, FAutoSizeMaxHeight);
   resize(w + 2, h + 2);
 }
 

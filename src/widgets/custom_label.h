@@ -115,11 +115,8 @@ class TZunCustomLabel : public QWidget {
   void enterEvent(QEnterEvent* AEvent) override;
   void leaveEvent(QEvent* AEvent) override;
 
-  TZunFont FFontHover;
-  TZunFont FFontMouseDown;
-  TZunFont FFontDisabled;
-
  private:
+  TZunFont FFontDisabled;
   QString FCaption;
   QColor FColor;
   bool FTransparent = true;

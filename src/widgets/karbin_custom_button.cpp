@@ -1,12 +1,11 @@
 #include "widgets/karbin_custom_button.h"
 
 #include <QPainter>
-#include <algorithm>
 
 #include "widgets/backdrop.h"
+#include "widgets/caption_layout.h"
 #include "widgets/picture_placement.h"
 #include "widgets/text_layout.h"
-#include "widgets/zun_alignment.h"
 
 namespace karbin {
 
@@ -21,12 +20,15 @@ TZunAlignment Common(TZunAlign AAlign) {
   return kCustom[AAlign - ZunAlign_CustomTop];
 }
 
-quint32 HorizontalFlag(TAxisPlace APlace) {
-  return APlace == TAxisPlace::Middle ? DT_CENTER : APlace == TAxisPlace::End ? DT_RIGHT : DT_LEFT;
-}
-
-quint32 VerticalFlag(TAxisPlace APlace) {
-  return APlace == TAxisPlace::Middle ? DT_VCENTER : APlace == TAxisPlace::End ? DT_BOTTOM : DT_TOP;
+// Pixels of the colour AKey in ioComposed take the pixel of ABackground
+// at the same place (both of one 32-bit format and size).
+void KeyOut(QImage& ioComposed, const QImage& ABackground, QRgb AKey) {
+  for (int y = 0; y < ioComposed.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(ioComposed.scanLine(y));
+    const auto* background = reinterpret_cast<const QRgb*>(ABackground.constScanLine(y));
+    for (int x = 0; x < ioComposed.width(); ++x)
+      if (line[x] == AKey) line[x] = background[x];
+  }
 }
 
 }  // namespace
@@ -42,61 +44,49 @@ TZunCustomButton::TZunCustomButton(QWidget* AParent) : TZunPushControl(AParent) 
 void TZunCustomButton::PaintPicture(QImage& ioCanvas) const {
   const QImage& picture = CurrentStatePicture();
   if (picture.isNull()) return;
+  if (!FTransparentColor) {
+    DrawPicture(ioCanvas, picture);
+    return;
+  }
+  // The keyed-out pixels keep the background, so it is drawn over a copy.
   QImage composed = ioCanvas.copy();
-  {
-    QPainter painter(&composed);
-    const QPoint at = PicturePosition(Common(FPictureAlign), size(), picture.size(),
-                                      QPoint(PictureX(), PictureY()));
-    if (Stretch())
-      painter.drawImage(QRect(at, QPoint(width() - 1, height() - 1)), picture);
-    else
-      painter.drawImage(at, picture);
-  }
-  if (FTransparentColor) {
-    // Key out the colour: those pixels keep the background.
-    const QRgb key = FTransparentColorValue.rgb();
-    for (int y = 0; y < composed.height(); ++y)
-      for (int x = 0; x < composed.width(); ++x)
-        if (composed.pixel(x, y) == key) composed.setPixel(x, y, ioCanvas.pixel(x, y));
-  }
+  DrawPicture(composed, picture);
+  KeyOut(composed, ioCanvas, FTransparentColorValue.rgb());
   ioCanvas = composed;
+}
+
+void TZunCustomButton::DrawPicture(QImage& ioCanvas, const QImage& APicture) const {
+  QPainter painter(&ioCanvas);
+  const QPoint at = PicturePosition(Common(FPictureAlign), size(), APicture.size(),
+                                    QPoint(PictureX(), PictureY()));
+  if (Stretch())
+    painter.drawImage(QRect(at, QPoint(width() - 1, height() - 1)), APicture);
+  else
+    painter.drawImage(at, APicture);
 }
 
 void TZunCustomButton::PaintCaption(QPainter& APainter) const {
   const QString caption = Caption();
   if (caption.trimmed().isEmpty()) return;
-  const TZunAlignment alignment = Common(FTextAlign);
-  const TAxisPlace horizontal = HorizontalPlace(alignment);
-  const TAxisPlace vertical = VerticalPlace(alignment);
   const TZunFont font = CurrentFont();
-  QRect rect = this->rect();
-  if (horizontal == TAxisPlace::Custom) rect.setLeft(TextX());
-  if (vertical == TAxisPlace::Custom) rect.setTop(TextY());
+  const quint32 flags =
+      DT_EXPANDTABS | DT_WORDBREAK | (FMultiLines ? DT_EDITCONTROL : DT_SINGLELINE);
+  const TCaptionPlacement placement =
+      LayoutCaption(QFontMetrics(font.Font, APainter.device()), caption,
+                    {size(), Common(FTextAlign), QPoint(TextX(), TextY()), 0, flags});
+  // A press moves the whole caption, right and bottom edges included; a
+  // custom placement stays put.
+  QRect rect = placement.Rect;
   const bool custom = FTextAlign > ZunAlign_BottomRight;
   if (isEnabled() && IsMouseDown() && !custom) rect.translate(1, 1);
-
-  quint32 flags = DT_EXPANDTABS | DT_WORDBREAK | HorizontalFlag(horizontal);
-  const QFontMetrics metrics(font.Font, APainter.device());
-  if (!FMultiLines) {
-    flags |= DT_SINGLELINE | VerticalFlag(vertical);
-  } else {
-    // The text routine places only single lines vertically; a multi-line
-    // caption is placed by its measured height.
-    flags |= DT_EDITCONTROL;
-    const int textHeight = MeasureText(metrics, caption, rect, flags).height();
-    if (vertical == TAxisPlace::Middle)
-      rect.setTop(rect.top() + std::max(0, (rect.height() - textHeight) / 2));
-    else if (vertical == TAxisPlace::End)
-      rect.setTop(rect.top() + std::max(0, rect.height() - textHeight));
-  }
   APainter.save();
   APainter.setFont(font.Font);
   APainter.setPen(font.Color);
-  DrawFormattedText(APainter, caption, rect, flags);
+  DrawFormattedText(APainter, caption, rect, placement.Flags);
   if (!isEnabled() && FShowDisabledShadow) {
     QRect shadow = rect.translated(1, 1);
     APainter.setPen(QColor(128, 128, 128));
-    DrawFormattedText(APainter, caption, shadow, flags);
+    DrawFormattedText(APainter, caption, shadow, placement.Flags);
   }
   APainter.restore();
 }

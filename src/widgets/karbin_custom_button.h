@@ -74,6 +74,8 @@ class TZunCustomButton : public TZunPushControl {
 
  private:
   void PaintPicture(QImage& ioCanvas) const;
+  // The state picture at its place (or stretched), without the colour key.
+  void DrawPicture(QImage& ioCanvas, const QImage& APicture) const;
   void PaintCaption(QPainter& APainter) const;
 
   TZunAlign FTextAlign = ZunAlign_MiddleCenter;

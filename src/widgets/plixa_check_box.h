@@ -2,13 +2,16 @@
 
 #include <QCheckBox>
 
+#include "widgets/caption_flags.h"
+#include "widgets/text_layout.h"
+
 // A check box that sizes itself to its caption (AutoSize, on by default):
 // the measured caption within the optional bounds, plus the check mark.
 class TPlixaCheckBox : public QCheckBox {
   Q_OBJECT
  public:
-  // Word break, expand tabs, edit control, end and word ellipsis, measure.
-  static constexpr quint32 kMeasureFlags = 0x4A450;
+  // A caption's flags at creation, measuring.
+  static constexpr quint32 kMeasureFlags = kDefaultCaptionFlags | DT_CALCRECT;
   static constexpr int kMarkWidth = 19;  // 13 for the mark, 6 spacing
   static constexpr int kMinHeight = 17;
 
@@ -29,8 +32,6 @@ class TPlixaCheckBox : public QCheckBox {
   void changeEvent(QEvent* AEvent) override;
 
  private:
-  int Bound(int AMax, int AParentExtent, int AOwnOffset) const;
-
   bool FAutoSize = true;
   int FAutoSizeMaxWidth = 0;
   int FAutoSizeMaxHeight = 0;

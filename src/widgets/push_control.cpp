@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "widgets/inside_edges.h"
 #include "widgets/modal_result.h"
+#include "widgets/widget_font.h"
 
 namespace {
 
@@ -31,15 +33,12 @@ void TZunPushControl::SetCaption(const QString& ACaption) {
 }
 
 TZunFont TZunPushControl::Font() const {
-  return {font(), palette().color(QPalette::WindowText)};
+  return WidgetFont(*this);
 }
 
+// The font and palette changes repaint and re-size (changeEvent).
 void TZunPushControl::SetFont(const TZunFont& AFont) {
-  QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, AFont.Color);
-  setPalette(colours);
-  setFont(AFont.Font);  // the font change repaints and re-sizes
-  update();
+  SetWidgetFont(*this, AFont);
 }
 
 void TZunPushControl::SetColor(const QColor& AColor) {
@@ -114,10 +113,6 @@ void TZunPushControl::FollowAction() {
 
 bool TZunPushControl::CanTakeFocus() const {
   return isVisible() && isEnabled();
-}
-
-bool TZunPushControl::InsideEdgesIncluded(QPoint APos) const {
-  return APos.x() >= 0 && APos.y() >= 0 && APos.x() <= width() && APos.y() <= height();
 }
 
 bool TZunPushControl::HandleDialogKey(QKeyEvent* AEvent) {
@@ -225,7 +220,7 @@ void TZunPushControl::mouseMoveEvent(QMouseEvent* AEvent) {
   // While the button is held the pointer belongs to it and no enter or leave
   // arrives, so crossing the edge is seen here.
   const QPoint pos = AEvent->position().toPoint();
-  const bool inside = InsideEdgesIncluded(pos);
+  const bool inside = InsideEdgesIncluded(*this, pos);
   if (inside && !FPointerInside)
     PointerEntered();
   else if (!inside && FPointerInside)
@@ -249,15 +244,20 @@ void TZunPushControl::mouseReleaseEvent(QMouseEvent* AEvent) {
   const QPoint pos = AEvent->position().toPoint();
   const QPointer<TZunPushControl> alive(this);
   if (AEvent->button() == Qt::LeftButton) {
-    const bool inside = InsideEdgesIncluded(pos);
+    const bool inside = InsideEdgesIncluded(*this, pos);
     FPointerInside = inside;
     FIsMouseHover = inside;
     FIsMouseDown = false;
-    StateChanged();
-    if (!inside) ReportExit();
     const bool click = FClickArmed && rect().contains(pos);
     FClickArmed = false;
-    if (click) Click();
+    // Click shows the new look itself (a click is always inside, so there
+    // is no exit to report then).
+    if (click) {
+      Click();
+    } else {
+      StateChanged();
+      if (!inside) ReportExit();
+    }
   }
   if (alive && OnMouseUp) OnMouseUp(this, AEvent->button(), AEvent->modifiers(), pos.x(), pos.y());
 }
@@ -289,9 +289,7 @@ void TZunPushControl::keyReleaseEvent(QKeyEvent* AEvent) {
     if (key == 0) return;
   }
   if (IsPushKey(key) && !AEvent->isAutoRepeat() && FIsMouseDown && isEnabled() && hasFocus()) {
-    FIsMouseDown = false;
-    StateChanged();
-    Click();
+    Click();  // which leaves the pressed look
     return;
   }
   AEvent->ignore();

@@ -154,7 +154,6 @@ class TZunPushControl : public QWidget {
 
  private:
   bool CanTakeFocus() const;
-  bool InsideEdgesIncluded(QPoint APos) const;
   // Enter or Escape as the window's dialog keys; true when consumed.
   bool HandleDialogKey(QKeyEvent* AEvent);
   void PointerEntered();

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kGripSize = 7;
 constexpr int kMargin = 5;
+constexpr TSMButtonKind kCmdButtonKinds[] = {TSMButtonKind::Minimize, TSMButtonKind::Maximize,
+                                             TSMButtonKind::Close};
 
 // The window area a maximised form fills: the work area of its screen, so
 // that task bars and panels stay visible.
@@ -58,11 +60,11 @@ void TZunSkinManager::Apply() {
   BuildCmdButtons();
   BuildTitle();
   // The handles' mouse events arrive through eventFilter (HandleDragEvent,
-  // HandleGripEvent); the form's own events through SkinWndProc.
-  if (!FHooked) {
+  // HandleGripEvent); the form's own events through SkinWndProc, from the
+  // first Apply on.
+  if (!FApplied) {
     FForm->installEventFilter(this);
     FLastState = FForm->windowState();
-    FHooked = true;
   }
   FApplied = true;
   UpdateRegion();
@@ -153,13 +155,17 @@ void TZunSkinManager::BuildIcon() {
   }
   SetSkinPictures(*FIconButton, *FIcon);
   FIconButton->resize(FIcon->PicNormal().size());
+  PlaceIcon();
+}
+
+void TZunSkinManager::PlaceIcon() {
+  if (!FIconButton) return;
   FIconButton->move(FIcon->AutoPosition() ? QPoint(kMargin, kMargin) : QPoint(FIcon->PosX(), FIcon->PosY()));
   FIconButton->setVisible(FIcon->Visible());
 }
 
 void TZunSkinManager::BuildCmdButtons() {
-  static constexpr TSMButtonKind kKinds[] = {TSMButtonKind::Minimize, TSMButtonKind::Maximize, TSMButtonKind::Close};
-  for (TSMButtonKind kind : kKinds) {
+  for (TSMButtonKind kind : kCmdButtonKinds) {
     QPointer<karbin::TZunImageButton>& button = FButtons[int(kind)];
     if (!button) {
       button = NewSkinButton(kind == TSMButtonKind::Minimize   ? QStringLiteral("SkinBtnMin")
@@ -176,13 +182,18 @@ void TZunSkinManager::BuildCmdButtons() {
     button->SetCaption(settings.Caption());
     button->setEnabled(settings.Enabled());
     button->resize(settings.PicNormal().size());
-    button->setVisible(settings.Visible());
   }
+  PlaceCmdButtons();
+}
+
+void TZunSkinManager::PlaceCmdButtons() {
+  for (TSMButtonKind kind : kCmdButtonKinds)
+    if (FButtons[int(kind)]) FButtons[int(kind)]->setVisible(FCmdButtons->Button(kind).Visible());
   FLayoutWidth = FForm->width();
   if (!FCmdButtons->AutoPosition()) {
-    for (TSMButtonKind kind : kKinds) {
+    for (TSMButtonKind kind : kCmdButtonKinds) {
       const TSMButton& settings = FCmdButtons->Button(kind);
-      FButtons[int(kind)]->move(settings.PosX(), settings.PosY());
+      if (FButtons[int(kind)]) FButtons[int(kind)]->move(settings.PosX(), settings.PosY());
     }
     return;
   }
@@ -191,6 +202,7 @@ void TZunSkinManager::BuildCmdButtons() {
   int right = FLayoutWidth;
   for (TSMButtonKind kind : {TSMButtonKind::Close, TSMButtonKind::Maximize, TSMButtonKind::Minimize}) {
     karbin::TZunImageButton* button = FButtons[int(kind)];
+    if (!button) continue;
     button->move(right - button->width() - kMargin, kMargin);
     if (FCmdButtons->Button(kind).Visible()) right -= button->width() + kMargin;
   }
@@ -228,9 +240,11 @@ void TZunSkinManager::BuildTitle() {
   label->setVisible(FTitle->Visible());
 }
 
+// The pictures (and the sizes that follow them) stay as the last Apply set
+// them.
 void TZunSkinManager::RebuildPlacement() {
-  BuildIcon();
-  BuildCmdButtons();
+  PlaceIcon();
+  PlaceCmdButtons();
   BuildTitle();
 }
 

@@ -92,9 +92,12 @@ class TZunSkinManager : public QObject {
   void BuildFrame();
   void LayoutFrame();
   karbin::TZunImageButton* NewSkinButton(const QString& AName);
+  // Build hands the settings' pictures to the buttons and sizes them; Place
+  // only moves, shows and hides.
   void BuildIcon();
+  void PlaceIcon();
   void BuildCmdButtons();
-  void PlaceCmdButton(TSMButtonKind AKind, int AX);
+  void PlaceCmdButtons();
   void BuildTitle();
   void RebuildPlacement();
   void UpdateGripCursor();
@@ -116,7 +119,6 @@ class TZunSkinManager : public QObject {
   bool FTransparentColor = false;
   QColor FTransparentColorValue{255, 0, 255};
   bool FApplied = false;
-  bool FHooked = false;
 
   std::array<QPointer<TZunImage>, kSMFramePieceCount> FPieces{};
   QPointer<TZunImage> FSizeGrip;

@@ -12,14 +12,9 @@ TZunTitleBar::TZunTitleBar(QWidget* AParent)
       FVersionBar(std::make_unique<TZunTitleBarLabel>(*this)),
       FLogoBar(std::make_unique<TZunTitleBarLogo>(*this)) {}
 
-TZunTitleBar::~TZunTitleBar() { FDestroying = true; }
-
-void TZunTitleBar::Changed() {
-  if (!FDestroying) update();
-}
+void TZunTitleBar::Changed() { update(); }
 
 void TZunTitleBar::paintEvent(QPaintEvent*) {
-  if (FDestroying) return;
   QPainter painter(this);
   PaintLogo(painter);
   PaintLines(painter);

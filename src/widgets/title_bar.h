@@ -16,7 +16,6 @@ class TZunTitleBar : public QWidget {
   Q_OBJECT
  public:
   explicit TZunTitleBar(QWidget* AParent = nullptr);
-  ~TZunTitleBar() override;
 
   TZunTitleBarLabel& TitleBar() { return *FTitleBar; }
   void SetTitleBar(const TZunTitleBarLabel& AValue) { FTitleBar->Assign(AValue); }
@@ -51,6 +50,5 @@ class TZunTitleBar : public QWidget {
   std::unique_ptr<TZunTitleBarLabel> FVersionBar;
   std::unique_ptr<TZunTitleBarLogo> FLogoBar;
   bool FMoveHandler = true;
-  bool FDestroying = false;
   TDragHandle FMouse;
 };

@@ -3,11 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <algorithm>
-
+#include "widgets/auto_size_bounds.h"
+#include "widgets/caption_flags.h"
 #include "widgets/store_changed.h"
 #include "widgets/text_layout.h"
 #include "widgets/title_bar.h"
+#include "widgets/widget_font.h"
 
 namespace {
 
@@ -16,16 +17,10 @@ QSize ScreenSize() {
   return screen ? screen->size() : QSize(1024, 768);
 }
 
-// A measured extent limited to Max - 2 when Max is a bound (above 2), plus 2.
-int Fit(int AMeasured, int AMax) {
-  if (AMax > 2) AMeasured = std::min(AMeasured, AMax - 2);
-  return AMeasured + 2;
-}
-
 }  // namespace
 
 TZunTitleBarLabel::TZunTitleBarLabel(TZunTitleBar& AOwner)
-    : FOwner(AOwner), FFont{AOwner.font(), AOwner.palette().windowText().color()} {}
+    : FOwner(AOwner), FFont(WidgetFont(AOwner)) {}
 
 void TZunTitleBarLabel::Assign(const TZunTitleBarLabel& ASource) {
   FLeft = ASource.FLeft;
@@ -73,13 +68,12 @@ void TZunTitleBarLabel::SetCaption(const QString& AValue) {
   Changed();
 }
 
-bool TZunTitleBarLabel::WordWrap() const { return (FTextDrawFlags & DT_SINGLELINE) == 0; }
+bool TZunTitleBarLabel::WordWrap() const { return IsWordWrap(FTextDrawFlags); }
 
+// The flags always hold word break, so turning wrap on only clears single
+// line here.
 void TZunTitleBarLabel::SetWordWrap(bool AValue) {
-  if (AValue)
-    FTextDrawFlags &= ~quint32(DT_SINGLELINE);
-  else
-    FTextDrawFlags |= DT_SINGLELINE;
+  FTextDrawFlags = WithWordWrap(FTextDrawFlags, AValue);
   Changed();
 }
 
@@ -90,9 +84,9 @@ void TZunTitleBarLabel::Loaded() {
   const QSize screen = ScreenSize();
   const QRect bounds(0, 0, FAutoSizeMaxWidth > 2 ? FAutoSizeMaxWidth : screen.width(),
                      FAutoSizeMaxHeight > 2 ? FAutoSizeMaxHeight : screen.height());
-  const QRect measured = MeasureText(QFontMetrics(FFont.Font), FCaption, bounds, FTextDrawFlags | DT_CALCRECT);
-  FWidth = Fit(measured.width(), FAutoSizeMaxWidth);
-  FHeight = Fit(measured.height(), FAutoSizeMaxHeight);
+  const QRect measured = MeasureText(QFontMetrics(FFont.Font), FCaption, bounds, FTextDrawFlags);
+  FWidth = ClampToAutoSizeMax(measured.width(), FAutoSizeMaxWidth) + 2;
+  FHeight = ClampToAutoSizeMax(measured.height(), FAutoSizeMaxHeight) + 2;
 }
 
 void TZunTitleBarLabel::Changed() {

@@ -46,7 +46,8 @@ void TZunTitleBarLogo::SetLogo(const QPixmap& AValue) {
 }
 
 void TZunTitleBarLogo::Loaded() {
+  // A picture with a width has a height too.
   if (!FAutoSize || FLogo.width() < 1) return;
-  if (FLogo.width() > 0) FWidth = FLogo.width();
-  if (FLogo.height() > 0) FHeight = FLogo.height();
+  FWidth = FLogo.width();
+  FHeight = FLogo.height();
 }

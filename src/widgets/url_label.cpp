@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "widgets/inside_edges.h"
+
 TZunURLLabel::TZunURLLabel(QWidget* AParent) : TZunCustomLabel(AParent) {
   TZunFont link = Font();
   link.Color = palette().color(QPalette::Highlight);
@@ -11,7 +13,7 @@ TZunURLLabel::TZunURLLabel(QWidget* AParent) : TZunCustomLabel(AParent) {
   SetFont(link);
   FFontHover = link;
   FFontMouseDown = link;
-  FFontDisabled = link;
+  SetFontDisabled(link);
   SetMoveHandler(false);
   setCursor(Qt::PointingHandCursor);
 }
@@ -23,7 +25,7 @@ void TZunURLLabel::SetFontHover(const TZunFont& AFont) {
 
 TZunFont TZunURLLabel::PaintFont() const {
   const TZunMultiFontsFlags flags = FontsFlags();
-  if (!isEnabled()) return flags.Contains(zmfDisabled) ? FFontDisabled : Font();
+  if (!isEnabled()) return flags.Contains(zmfDisabled) ? FontDisabled() : Font();
   TZunFont font = Font();
   bool visitedLook = FVisited && FEnableVisitedColor;
   if (FIsMouseDown) {
@@ -52,10 +54,6 @@ void TZunURLLabel::SetLook(bool AHover, bool ADown) {
   FIsMouseHover = AHover;
   FIsMouseDown = ADown;
   update();
-}
-
-bool TZunURLLabel::InsideEdgesIncluded(QPoint APos) const {
-  return APos.x() >= 0 && APos.y() >= 0 && APos.x() <= width() && APos.y() <= height();
 }
 
 void TZunURLLabel::PointerEntered() {
@@ -91,7 +89,7 @@ void TZunURLLabel::mouseMoveEvent(QMouseEvent* AEvent) {
   }
   // While held the pointer belongs to the link and no enter or leave
   // arrives, so crossing the edge is seen here.
-  const bool inside = InsideEdgesIncluded(AEvent->position().toPoint());
+  const bool inside = InsideEdgesIncluded(*this, AEvent->position().toPoint());
   if (inside && !FPointerInside)
     PointerEntered();
   else if (!inside && FPointerInside)
@@ -100,7 +98,7 @@ void TZunURLLabel::mouseMoveEvent(QMouseEvent* AEvent) {
 
 void TZunURLLabel::mouseReleaseEvent(QMouseEvent* AEvent) {
   if (!IsDragging() && !MoveHandler()) {
-    const bool inside = InsideEdgesIncluded(AEvent->position().toPoint());
+    const bool inside = InsideEdgesIncluded(*this, AEvent->position().toPoint());
     FPointerInside = inside;
     SetLook(inside, false);
   }

@@ -69,10 +69,11 @@ class TZunURLLabel : public TZunCustomLabel {
 
  private:
   void SetLook(bool AHover, bool ADown);
-  bool InsideEdgesIncluded(QPoint APos) const;
   void PointerEntered();
   void PointerLeft();
 
+  TZunFont FFontHover;
+  TZunFont FFontMouseDown;
   bool FVisited = false;
   QColor FVisitedColor = QColor(128, 0, 128);
   bool FEnableVisitedColor = false;

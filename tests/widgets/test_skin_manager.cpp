@@ -302,7 +302,6 @@ TEST(SkinManager, GrabShowsFramePiecesAndCaptionButtonPictures) {
   EXPECT_EQ(f.skin->IconButton()->pos(), QPoint(9, 8));
 
   const QImage shot = f.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  shot.save(QStringLiteral("/tmp/skin_installer.png"));
   auto pictureAt = [&](const QPixmap& APicture, QPoint AAt) {
     const QImage picture = APicture.toImage().convertToFormat(QImage::Format_RGB32);
     return shot.copy(QRect(AAt, picture.size())) == picture;
@@ -322,7 +321,6 @@ TEST(SkinManager, GrabShowsFramePiecesAndCaptionButtonPictures) {
   input::Enter(close, QPoint(10, 10));
   input::Press(close, QPoint(10, 10));
   const QImage pressed = f.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  pressed.save(QStringLiteral("/tmp/skin_installer_close_pressed.png"));
   EXPECT_EQ(pressed.copy(QRect(404, 5, 25, 24)),
             ArtPicture("skin_caption_close_pressed").toImage().convertToFormat(QImage::Format_RGB32));
   input::Mouse(close, QEvent::MouseMove, QPoint(60, 60));

@@ -84,7 +84,6 @@ TEST(TitleBar, PaintsLogoAndLinesOnAClearGround) {
   bar.VersionBar().SetFont(font);
   bar.VersionBar().SetCaption(QString());  // empty lines are not drawn
   const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  shot.save(QStringLiteral("/tmp/title_bar.png"));
   // The logo's opaque centre pixel lands unscaled at its place.
   const QImage picture = logo.toImage().convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(qAlpha(picture.pixel(12, 12)), 255);
