@@ -4,11 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 BUILD_DIR=build-bench
-if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUILLO_BUILD_TESTS=OFF -DQUILLO_BUILD_BENCH=ON >/dev/null
-fi
-cmake --build "$BUILD_DIR" -- -j"$(nproc)" >/dev/null
+BUILD_DIR=$BUILD_DIR scripts/build.sh -DCMAKE_BUILD_TYPE=Release -DQUILLO_SANITIZE=OFF \
+  -DQUILLO_BUILD_TESTS=OFF -DQUILLO_BUILD_BENCH=ON
 for b in "$BUILD_DIR"/bench/bench_*; do
   echo "== $(basename "$b")"
   "$b" --benchmark_min_time=0.5 "$@"

@@ -97,12 +97,3 @@ TEST(MessageBoxLibrary, LibraryGetsEveryArgumentAndGivesTheAnswer) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Without a platform chosen (a plain ctest run, listing the tests) the
-  // tests need no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -149,9 +149,3 @@ TEST(WindowDragWithWindowManager, SkinTitleBandMovesTheFormThroughTheWindowManag
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

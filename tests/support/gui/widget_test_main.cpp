@@ -1,5 +1,5 @@
-// Widget tests need a QApplication (fonts, palettes, widgets), and the
-// windows' font, Tahoma, as the programs load it.
+// The main of every widget test program: a QApplication (fonts, palettes,
+// widgets) and the windows' font, Tahoma, as the programs load it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
