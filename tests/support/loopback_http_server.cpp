@@ -161,11 +161,6 @@ TLoopbackHttpServer::~TLoopbackHttpServer() {
   ::close(FWakeFds[1]);
 }
 
-void TLoopbackHttpServer::SetBody(TLoopbackBody ABody) {
-  std::lock_guard lock(FLock);
-  FBody = std::move(ABody);
-}
-
 void TLoopbackHttpServer::SetMode(TLoopbackMode AMode) { SetHandler(HandlerOf(AMode)); }
 
 void TLoopbackHttpServer::SetHandler(THandler AHandler) {

@@ -80,7 +80,6 @@ public:
   TLoopbackHttpServer& operator=(const TLoopbackHttpServer&) = delete;
 
   uint16_t Port() const { return FPort; }
-  void SetBody(TLoopbackBody ABody);
   void SetMode(TLoopbackMode AMode);
   void SetHandler(THandler AHandler);
   std::vector<TLoopbackRequest> Requests() const;

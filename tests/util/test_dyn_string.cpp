@@ -7,19 +7,15 @@
 #include <vector>
 
 #include "util/dyn_string.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
 class DynStringTest : public ::testing::Test {
 protected:
   // Float directives follow the regional settings; pin them for the test.
-  DynStringTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-  ~DynStringTest() override { QLocale::setDefault(saved_); }
-
+  const ScopedDefaultLocale locale_{QLocale(QLocale::English, QLocale::UnitedStates)};
   TZunDynString dyn_;
-
-private:
-  const QLocale saved_;
 };
 
 TEST_F(DynStringTest, ReadsTheFormatVariableAtValueTime) {

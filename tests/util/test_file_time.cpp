@@ -1,11 +1,14 @@
 #include "util/file_time.h"
 
+#include "support/scoped_env.h"
+
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -16,19 +19,14 @@ TFileTime Utc(int y, int mo, int d, int h, int mi) {
 // Sets TZ for the scope of a test.
 class ScopedTimeZone {
 public:
-  explicit ScopedTimeZone(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old, had_ = true;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
+  explicit ScopedTimeZone(const char* tz) : tz_(std::in_place, "TZ", tz) { tzset(); }
   ~ScopedTimeZone() {
-    had_ ? setenv("TZ", old_.c_str(), 1) : unsetenv("TZ");
+    tz_.reset();
     tzset();
   }
 
 private:
-  std::string old_;
-  bool had_ = false;
+  std::optional<ScopedEnv> tz_;
 };
 
 }  // namespace

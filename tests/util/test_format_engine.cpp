@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "util/format_engine.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -152,10 +153,10 @@ TEST(FormatEngine, SeparatorsComeFromTheLocale) {
   EXPECT_EQ(kEnglish.thousandSeparator, u',');
   EXPECT_EQ(kGerman.decimalSeparator, u',');
   EXPECT_EQ(kGerman.thousandSeparator, u'.');
-  const QLocale saved;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  const std::optional<QString> german = FormatText(u"%.1f", std::vector{Flt(2.5)});
-  QLocale::setDefault(saved);
+  const std::optional<QString> german = [] {
+    const ScopedDefaultLocale locale(QLocale(QLocale::German, QLocale::Germany));
+    return FormatText(u"%.1f", std::vector{Flt(2.5)});
+  }();
   EXPECT_EQ(german, QStringLiteral("2,5"));
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "util/format_size.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ namespace {
 // default locale and puts the previous one back.
 class FormatSizeTest : public ::testing::Test {
 protected:
-  FormatSizeTest() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-  ~FormatSizeTest() override { QLocale::setDefault(saved_); }
-
-private:
-  const QLocale saved_;
+  const ScopedDefaultLocale locale_{QLocale(QLocale::English, QLocale::UnitedStates)};
 };
 
 TEST_F(FormatSizeTest, PicksTheUnitByThreshold) {
