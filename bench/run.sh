@@ -12,3 +12,5 @@ for b in "$BUILD_DIR"/bench/bench_*; do
 done
 # Whole programs against the standard tools (hyperfine), on generated trees.
 bench/cli_bench.sh "$BUILD_DIR"
+# The application-files page against quillo-cli.
+bench/gui_bench.sh "$BUILD_DIR"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The application-files page against quillo-cli on the same generated tree,
+# both measured in this one run (ratios of means):
+#   page scan of BENCH_GUI_FILES (200 000) temporary files vs quillo-cli scan   target <= 1.5
+#   list of BENCH_GUI_ROWS (1 000 000) rows built by the page vs quillo-cli scan target <= 3.0
+# and the page's memory per 100 000 rows (resident size after the scan minus
+# before it).
+#
+# Usage: bench/gui_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
+# Environment: BENCH_GUI_FILES, BENCH_GUI_ROWS, BENCH_RUNS (3), BENCH_ROOT (as
+# in cli_bench.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${1:-build-bench}
+CLI=$PWD/$BUILD_DIR/bin/quillo-cli
+GUI=$PWD/$BUILD_DIR/bench/gui_scan
+MAKE_TREE=$PWD/$BUILD_DIR/bench/make_tree
+RUNS=${BENCH_RUNS:-3}
+for tool in "$CLI" "$GUI" "$MAKE_TREE"; do
+  [ -x "$tool" ] || { echo "missing $tool: build $BUILD_DIR first" >&2; exit 1; }
+done
+ROOT_BASE=${BENCH_ROOT:-${TMPDIR:-/tmp}}
+WORK=$(mktemp -d "$ROOT_BASE/quillo-gui-bench.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/program"
+export QUILLO_PROGRAM_FOLDER=$WORK/program QT_QPA_PLATFORM=offscreen
+
+# One tree: mean seconds of quillo-cli and of the page, and the page's memory.
+measure() {  # $1: name, $2: files
+  local tree=$WORK/$1 cli_total=0 gui_total=0 line rows=0 grow=0
+  "$MAKE_TREE" "$tree" "$2" 5 >/dev/null
+  for _ in $(seq "$RUNS"); do
+    local start end
+    start=$(date +%s%N)
+    TMPDIR=$tree "$CLI" scan --categories 0 >/dev/null
+    end=$(date +%s%N)
+    cli_total=$((cli_total + (end - start) / 1000000))
+    line=$("$GUI" "$tree")
+    rows=$(sed -E 's/.*rows=([0-9]+).*/\1/' <<<"$line")
+    gui_total=$((gui_total + $(sed -E 's/.*work_ms=([0-9]+).*/\1/' <<<"$line")))
+    grow=$(($(sed -E 's/.*rss_kb_after=([0-9]+).*/\1/' <<<"$line") - $(sed -E 's/.*rss_kb_before=([0-9]+).*/\1/' <<<"$line")))
+  done
+  rm -rf "$tree"
+  echo "$1 $2 $rows $((cli_total / RUNS)) $((gui_total / RUNS)) $grow"
+}
+
+echo "Trees in $WORK ($(stat -f -c %T "$WORK")), $RUNS runs each, CLI and page alternating"
+SMALL=$(measure scan "${BENCH_GUI_FILES:-200000}")
+LARGE=$(measure list "${BENCH_GUI_ROWS:-1000000}")
+python3 - "$SMALL" "$LARGE" <<'PY'
+import sys
+print()
+print("| benchmark | files | rows | quillo-cli (s) | page (s) | ratio | target |")
+print("|---|---|---|---|---|---|---|")
+for arg, name, target in ((sys.argv[1], "page scan vs quillo-cli scan", 1.5),
+                          (sys.argv[2], "list build vs quillo-cli scan", 3.0)):
+    _, files, rows, cli, gui, grow = arg.split()
+    ratio = int(gui) / max(int(cli), 1)
+    print(f"| {name} | {files} | {rows} | {int(cli) / 1000:.3f} | {int(gui) / 1000:.3f} | {ratio:.2f} "
+          f"| <= {target:.1f} {'met' if ratio <= target else 'MISSED'} |")
+for arg in sys.argv[1:]:
+    _, files, rows, _, _, grow = arg.split()
+    print(f"\nPage memory: {int(grow) / 1024:.1f} MiB more after listing {rows} rows: "
+          f"{int(grow) * 100000 / max(int(rows), 1) / 1024:.1f} MiB per 100 000 rows")
+PY

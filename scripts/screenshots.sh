@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Pictures of the real program for the README: the main window before and
+# after a scan, the progress dialog at the end of a clean and the About
+# dialog, in English, Chinese and German. Runs Quillo on a private X server
+# with openbox (tests/widgets_wm/run_with_window_manager.sh) over a private
+# program folder and a private temporary tree, drives it with xdotool and
+# writes docs/screenshots/*.png.
+# Usage: scripts/screenshots.sh [BUILD_BIN_DIR]
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BIN_DIR=$(readlink -f "${1:-$ROOT/build/bin}")
+OUT=$ROOT/docs/screenshots
+
+if [ -z "${ZUN_WM_SESSION:-}" ]; then
+  exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BIN_DIR"
+fi
+
+WORK=$(mktemp -d)
+QUILLO_PID=
+HOLDER_PID=
+cleanup() {
+  [ -n "$QUILLO_PID" ] && kill "$QUILLO_PID" 2>/dev/null || true
+  [ -n "$HOLDER_PID" ] && kill "$HOLDER_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+mkdir -p "$OUT"
+
+wait_for() {
+  for _ in $(seq 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  echo "timed out: $*" >&2
+  return 1
+}
+# The visible windows of the program other than the main window.
+other_window() { xdotool search --onlyvisible --pid "$QUILLO_PID" 2>/dev/null | grep -vx "${MAIN:-none}" | tail -1; }
+has_other_window() { [ -n "$(other_window)" ]; }
+no_other_window() { [ -z "$(other_window)" ]; }
+click_at() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+}
+grab() {
+  xdotool mousemove --sync 1010 750
+  sleep 0.4
+  xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$OUT/$2.png" 2>/dev/null
+  echo "wrote $OUT/$2.png"
+}
+key_to() {
+  local window=$1
+  shift
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key "$@"
+}
+
+shoot() {  # $1: language id, $2: picture suffix
+  local prog=$WORK/prog-$1 home=$WORK/home-$1
+  rm -rf "$prog" "$home"
+  mkdir -p "$prog/Config" "$home/tmp/build" "$home/cache/thumbnails" "$home/run"
+  chmod 700 "$home/run"
+  cp "$BIN_DIR/Quillo" "$prog/"
+  cp -r "$BIN_DIR/Langs" "$BIN_DIR/art" "$prog/"
+  printf '[General]\r\nLanguageID=%s\r\n' "$1" >"$prog/Config/Config.ini"
+  for i in $(seq 1 40); do head -c $((i * 700)) /dev/zero >"$home/tmp/build/obj$i.o"; done
+  for i in $(seq 1 12); do head -c $((i * 3000)) /dev/zero >"$home/cache/thumbnails/thumb$i.png"; done
+  head -c 5000 /dev/zero >"$home/tmp/session.lock"
+  touch -a -m -d '3 days ago' "$home/tmp/build/"* "$home/tmp/session.lock" "$home/cache/thumbnails/"*
+  sleep 600 <"$home/tmp/session.lock" &
+  HOLDER_PID=$!
+  MAIN=
+  TMPDIR=$home/tmp XDG_CACHE_HOME=$home/cache HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
+    XDG_RUNTIME_DIR=$home/run "$prog/Quillo" &
+  QUILLO_PID=$!
+  wait_for has_other_window
+  key_to "$(other_window)" Escape
+  wait_for sh -c "xdotool search --onlyvisible --pid $QUILLO_PID | grep -q ."
+  MAIN=$(xdotool search --onlyvisible --pid "$QUILLO_PID" | head -1)
+  wait_for no_other_window
+  grab "$MAIN" "main-before-$2"
+
+  click_at $((17 + 516 + 50)) $((140 + 364 + 13))
+  sleep 1.5
+  wait_for no_other_window
+  click_at $((17 + 8 + 300)) $((140 + 33 + 8))
+  xdotool key Home Right Down Down Down space
+  grab "$MAIN" "main-after-$2"
+
+  click_at $((17 + 632 + 50)) $((140 + 364 + 13))
+  wait_for has_other_window
+  key_to "$(other_window)" Return
+  sleep 2
+  wait_for has_other_window
+  grab "$(other_window)" "progress-$2"
+  key_to "$(other_window)" Escape
+  wait_for no_other_window
+
+  click_at $((696 + 12)) $((5 + 12))
+  sleep 0.4
+  xdotool key Up Return
+  wait_for has_other_window
+  sleep 0.3
+  grab "$(other_window)" "about-$2"
+  key_to "$(other_window)" Escape
+  wait_for no_other_window
+  click_at $((748 + 12)) $((5 + 12))
+  wait "$QUILLO_PID" || true
+  QUILLO_PID=
+  kill "$HOLDER_PID" 2>/dev/null || true
+  HOLDER_PID=
+}
+
+shoot 1033 en
+shoot 2052 zh
+shoot 1031 de

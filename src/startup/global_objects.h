@@ -1,0 +1,25 @@
+#pragma once
+
+class TZunVolumeInfos;
+class TZKRForm_AppTab;
+class TAppConfigs;
+class TZKRAppOptions;
+class TAppCommand;
+
+// The program-wide objects, each created once, in this order, and released in
+// the reverse order when the program ends. The string table, the language
+// packs and the font tables are static objects of their own modules.
+extern TZunVolumeInfos* VolumeInfos;
+extern TZKRForm_AppTab* AppTab;
+extern TAppConfigs* AppConfigs;
+extern TZKRAppOptions* AppOptions;
+extern TAppCommand* AppCommand;
+
+// Owns the objects above for the life of the program: main() makes one.
+class TGlobalObjects {
+ public:
+  TGlobalObjects();
+  ~TGlobalObjects();
+  TGlobalObjects(const TGlobalObjects&) = delete;
+  TGlobalObjects& operator=(const TGlobalObjects&) = delete;
+};

@@ -1,0 +1,208 @@
+// The main window's controls at their places and sizes.
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTreeView>
+
+#include "ui/art.h"
+#include "ui/main_window.h"
+#include "ui/ui_font.h"
+#include "widgets/control_extras.h"
+#include "widgets/image_button.h"
+#include "widgets/label.h"
+#include "widgets/title_bar.h"
+#include "widgets/url_label.h"
+#include "widgets/zun_image.h"
+
+namespace {
+
+const QColor kLinkColor(0, 0, 255);
+const QColor kLinkDisabledColor(128, 128, 128);
+
+TZunImageButton* NewImageButton(QWidget* AParent, const QString& AName, const QString& AFamily, QRect AGeometry) {
+  auto* button = new TZunImageButton(AParent);
+  button->setObjectName(AName);
+  SetArtPictures(button, AFamily);
+  button->SetTransparent(true);
+  button->setGeometry(AGeometry);
+  return button;
+}
+
+TZunImageButton* NewCommandButton(QWidget* AParent, const QString& AName, QRect AGeometry) {
+  TZunImageButton* button = NewImageButton(AParent, AName, QStringLiteral("button"), AGeometry);
+  button->SetFont(TahomaFont(11, true));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+TZunLabel* NewLabel(QWidget* AParent, const QString& AName, QPoint APlace) {
+  auto* label = new TZunLabel(AParent);
+  label->setObjectName(AName);
+  label->SetFont(TahomaFont(11));
+  label->SetMoveHandler(false);
+  label->move(APlace);
+  return label;
+}
+
+TZunURLLabel* NewLink(QWidget* AParent, const QString& AName, QPoint APlace) {
+  auto* link = new TZunURLLabel(AParent);
+  link->setObjectName(AName);
+  QFont font = TahomaFont(11).Font;
+  font.setUnderline(true);
+  link->SetFont(TZunFont{font, kLinkColor});
+  link->SetFontHover(TZunFont{font, kLinkColor.darker(150)});
+  link->SetFontDisabled(TZunFont{font, kLinkDisabledColor});
+  link->SetFontsFlags({zmfDisabled});
+  link->setCursor(Qt::PointingHandCursor);
+  link->move(APlace);
+  return link;
+}
+
+// The lists: check boxes, no header, rows of one height (a million rows lay
+// out without asking each one for its size), no editing.
+QTreeView* NewList(QWidget* AParent, const QString& AName, QRect AGeometry) {
+  auto* list = new QTreeView(AParent);
+  list->setObjectName(AName);
+  list->setHeaderHidden(true);
+  list->setUniformRowHeights(true);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setExpandsOnDoubleClick(true);
+  list->setFont(TahomaFont(11).Font);
+  list->setGeometry(AGeometry);
+  return list;
+}
+
+QWidget* NewWhitePage(QStackedWidget* APages) {
+  auto* page = new QWidget(APages);
+  page->setAutoFillBackground(true);
+  QPalette palette = page->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  page->setPalette(palette);
+  APages->addWidget(page);
+  // Sized now: the labels on it size themselves within their parent before
+  // the stack lays its pages out.
+  page->setGeometry(APages->rect());
+  return page;
+}
+
+}  // namespace
+
+void TfrmZKR::BuildControls() {
+  imgBackground = new TZunImage(this);
+  imgBackground->setObjectName(QStringLiteral("imgBackground"));
+  imgBackground->SetPicture(ArtPixmap(QStringLiteral("quillo_main_bg")));
+  imgBackground->SetMoveHandler(true);
+  imgBackground->setGeometry(rect());
+  BuildTitleArea();
+  BuildStartArea();
+  pageMain = new QStackedWidget(this);
+  pageMain->setObjectName(QStringLiteral("pageMain"));
+  pageMain->setGeometry(17, 140, 743, 398);
+  tabApp = NewWhitePage(pageMain);
+  tabExt = NewWhitePage(pageMain);
+  BuildAppPage();
+  BuildExtPage();
+  lblStatus = NewLabel(this, QStringLiteral("lblStatus"), QPoint(10, 557));
+  lblStatus->SetAutoSize(false);
+  lblStatus->resize(762, 21);
+  lblStatus->SetTextAlignment(zalMiddleLeft);
+  lblStatus->SetTextTrimming(zttEllipsisWord);
+  lblStatus->SetMoveHandler(true);
+  BuildHelpMenu();
+}
+
+void TfrmZKR::BuildTitleArea() {
+  lblTitleBar = new TZunTitleBar(this);
+  lblTitleBar->setObjectName(QStringLiteral("lblTitleBar"));
+  lblTitleBar->setGeometry(8, 4, 697, 28);
+  lblTitleBar->LogoBar().SetLogo(ArtPixmap(QStringLiteral("quillo_logo_24")));
+  lblTitleBar->LogoBar().SetLeft(0);
+  lblTitleBar->LogoBar().SetTop(2);
+  lblTitleBar->TitleBar().SetLeft(32);
+  lblTitleBar->TitleBar().SetTop(2);
+  lblTitleBar->TitleBar().SetFont(TahomaFont(16, true, Qt::white));
+  lblTitleBar->SetMoveHandler(true);
+  btnHelp = NewImageButton(this, QStringLiteral("btnHelp"), QStringLiteral("caption_help"), QRect(696, 5, 25, 24));
+  btnMinimize = NewImageButton(this, QStringLiteral("btnMinimize"), QStringLiteral("caption_minimize"),
+                               QRect(722, 5, 25, 24));
+  btnClose = NewImageButton(this, QStringLiteral("btnClose"), QStringLiteral("caption_close"), QRect(748, 5, 25, 24));
+  for (TZunImageButton* button : {btnHelp, btnMinimize, btnClose}) {
+    button->SetStyle(ZunImageButtonStyle_WinFlat);
+    SetShowHint(button, true);
+  }
+}
+
+void TfrmZKR::BuildStartArea() {
+  lblStartPageSubtitle = NewLabel(this, QStringLiteral("lblStartPageSubtitle"), QPoint(17, 44));
+  lblStartPageSubtitle->SetAutoSize(false);
+  lblStartPageSubtitle->SetWordWrap(true);
+  lblStartPageSubtitle->resize(513, 45);
+  lblStartPageSubtitle->SetMoveHandler(true);
+  imgStartPageAdvs = new TZunImage(this);
+  imgStartPageAdvs->setObjectName(QStringLiteral("imgStartPageAdvs"));
+  imgStartPageAdvs->SetPicture(ArtPixmap(QStringLiteral("quillo_promo")));
+  imgStartPageAdvs->SetMoveHandler(false);
+  imgStartPageAdvs->setCursor(Qt::PointingHandCursor);
+  imgStartPageAdvs->setGeometry(530, 51, 230, 75);
+  SetShowHint(imgStartPageAdvs, true);
+  btnAppTab = NewImageButton(this, QStringLiteral("btnAppTab"), QStringLiteral("tab"), QRect(17, 110, 130, 30));
+  btnExtTab = NewImageButton(this, QStringLiteral("btnExtTab"), QStringLiteral("tab"), QRect(149, 110, 130, 30));
+  for (TZunImageButton* button : {btnAppTab, btnExtTab}) {
+    button->SetFont(TahomaFont(11, true));
+    button->SetFontDisabled(TahomaFont(11, true, QColor(31, 79, 102)));
+    button->SetEnableMultiFonts(true);
+    button->SetFontMouseHover(TahomaFont(11, true));
+    button->SetFontMouseDown(TahomaFont(11, true));
+  }
+}
+
+void TfrmZKR::BuildAppPage() {
+  lblAppScanListHint = NewLabel(tabApp, QStringLiteral("lblAppScanListHint"), QPoint(8, 16));
+  lstAppScan = NewList(tabApp, QStringLiteral("lstAppScan"), QRect(8, 33, 724, 309));
+  lblAppSelectAll = NewLink(tabApp, QStringLiteral("lblAppSelectAll"), QPoint(8, 348));
+  lblAppSelectNone = NewLink(tabApp, QStringLiteral("lblAppSelectNone"), QPoint(72, 348));
+  lblAppRecommended = NewLink(tabApp, QStringLiteral("lblAppRecommended"), QPoint(160, 348));
+  btnAppScan = NewCommandButton(tabApp, QStringLiteral("btnAppScan"), QRect(516, 364, 100, 26));
+  btnAppClean = NewCommandButton(tabApp, QStringLiteral("btnAppClean"), QRect(632, 364, 100, 26));
+  btnAppClean->setEnabled(false);
+}
+
+// The page's controls, still without their logic: disabled and empty.
+void TfrmZKR::BuildExtPage() {
+  lblExtOptionsHint = NewLabel(tabExt, QStringLiteral("lblExtOptionsHint"), QPoint(8, 16));
+  lstExtOptions = NewList(tabExt, QStringLiteral("lstExtOptions"), QRect(8, 32, 724, 106));
+  lstExtOptions->setRootIsDecorated(false);
+  lblExtScanListHint = NewLabel(tabExt, QStringLiteral("lblExtScanListHint"), QPoint(8, 153));
+  lstExtScan = NewList(tabExt, QStringLiteral("lstExtScan"), QRect(8, 169, 724, 173));
+  lblExtSelectAll = NewLink(tabExt, QStringLiteral("lblExtSelectAll"), QPoint(8, 348));
+  lblExtSelectNone = NewLink(tabExt, QStringLiteral("lblExtSelectNone"), QPoint(79, 348));
+  btnExtScan = NewCommandButton(tabExt, QStringLiteral("btnExtScan"), QRect(516, 364, 100, 26));
+  btnExtClean = NewCommandButton(tabExt, QStringLiteral("btnExtClean"), QRect(632, 364, 100, 26));
+  for (QWidget* control : std::initializer_list<QWidget*>{lblExtSelectAll, lblExtSelectNone, btnExtScan, btnExtClean})
+    control->setEnabled(false);
+}
+
+void TfrmZKR::BuildHelpMenu() {
+  pmnHelp = new QMenu(this);
+  pmnHelp->setObjectName(QStringLiteral("pmnHelp"));
+  actHelpHelpFile = new QAction(this);
+  actHelpHelpFile->setShortcut(Qt::Key_F1);
+  actHelpHelpFile->setShortcutContext(Qt::WindowShortcut);
+  addAction(actHelpHelpFile);
+  actHelpTechnicalSupport = new QAction(this);
+  actHelpHomePage = new QAction(this);
+  actHelpForum = new QAction(this);
+  actHelpAbout = new QAction(this);
+  pmnHelp->addAction(actHelpHelpFile);
+  pmnHelp->addSeparator();
+  mniHelpLanguage = pmnHelp->addMenu(QStringLiteral("Language"));
+  mniHelpLanguage->setObjectName(QStringLiteral("mniHelpLanguage"));
+  pmnHelp->addSeparator();
+  pmnHelp->addAction(actHelpTechnicalSupport);
+  pmnHelp->addAction(actHelpHomePage);
+  pmnHelp->addAction(actHelpForum);
+  pmnHelp->addSeparator();
+  pmnHelp->addAction(actHelpAbout);
+}

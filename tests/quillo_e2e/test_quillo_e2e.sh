@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The whole program on a private X server with openbox, driven by real input
+# (xdotool): scan a private temporary tree, untick one file, clean, switch the
+# language there and back, and start a second copy. Checks are made on disk,
+# in the program's files and on the windows the window system knows.
+# Started by run_with_window_manager.sh with the program folder as argument.
+set -euo pipefail
+
+BIN_DIR=$(readlink -f "$1")
+WORK=$(mktemp -d)
+QUILLO_PID=
+HOLDER_PID=
+cleanup() {
+  [ -n "$QUILLO_PID" ] && kill "$QUILLO_PID" 2>/dev/null || true
+  [ -n "$HOLDER_PID" ] && kill "$HOLDER_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+step() { echo "-- $*"; }
+
+# Runs a command every 0.1 s until it succeeds, at most 10 s.
+wait_for() {
+  for _ in $(seq 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# A private program folder (the real binary, its packs and pictures) and
+# private user folders, so that nothing of the machine is scanned or cleaned.
+PROG=$WORK/prog
+mkdir -p "$PROG" "$WORK/tmp" "$WORK/cache/app" "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/run"
+chmod 700 "$WORK/run"
+cp "$BIN_DIR/Quillo" "$PROG/"
+cp -r "$BIN_DIR/Langs" "$BIN_DIR/art" "$PROG/"
+mkdir -p "$PROG/Config"
+printf '[General]\r\nLanguageID=1033\r\n' >"$PROG/Config/Config.ini"
+export TMPDIR=$WORK/tmp XDG_CACHE_HOME=$WORK/cache HOME=$WORK/home XDG_DATA_HOME=$WORK/data
+export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+# Temporary files old enough for any rule that keeps fresh ones; one of them
+# held open by another process. The cache category holds one file only: the
+# one to untick.
+for name in a.tmp b.tmp held.tmp; do head -c 2048 /dev/urandom >"$WORK/tmp/$name"; done
+head -c 4096 /dev/urandom >"$WORK/cache/app/keep.bin"
+touch -a -m -d '3 days ago' "$WORK/tmp/"*.tmp "$WORK/cache/app/keep.bin"
+sleep 600 <"$WORK/tmp/held.tmp" &
+HOLDER_PID=$!
+
+OPTIONS=$PROG/data/ZQMOptions.xml
+CONFIG=$PROG/Config/Config.ini
+
+# Real key presses into a window, made active first.
+key_to() {
+  local window=$1
+  shift
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key "$@"
+}
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# Client coordinates of the main window to the screen.
+click_at() {
+  local x y
+  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+}
+# A picture of a window (or of rows of it) as a checksum, with the pointer
+# moved off the window so that no control shows its hover look.
+snapshot_of() {
+  xdotool mousemove --sync 1010 750
+  sleep 0.2
+  xwd -silent -id "$1" | xwdtopnm 2>/dev/null | { if [ $# -gt 1 ]; then pamcut -top "$2" -height "$3"; else cat; fi; } |
+    md5sum | cut -d' ' -f1
+}
+STATUS_ROWS="557 21"
+
+step "first start"
+"$PROG/Quillo" &
+QUILLO_PID=$!
+wait_for window_of Upgrade || fail "no upgrade question"
+key_to "$(window_of Upgrade)" Escape
+wait_for window_of Quillo || fail "no main window"
+MAIN=$(window_of Quillo)
+wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
+sleep 0.5
+
+NO_CLEAN_STATUS=$(snapshot_of "$MAIN" $STATUS_ROWS)
+
+step "scan"
+click_at $((17 + 516 + 50)) $((140 + 364 + 13))
+wait_for sh -c "! xdotool search --onlyvisible --name 'files' | grep -q ." || fail "the scan does not end"
+sleep 0.5
+
+step "untick the cache file"
+# The list: its first row, then the cache category, opened, and its one file.
+click_at $((17 + 8 + 300)) $((140 + 33 + 8))
+xdotool key Home Down Right Down space
+sleep 0.3
+
+step "clean"
+click_at $((17 + 632 + 50)) $((140 + 364 + 13))
+wait_for window_of Question || fail "no clean question"
+key_to "$(window_of Question)" Return
+wait_for sh -c "xdotool search --onlyvisible --name 'Cleaning Finished|Cleaning finished' | grep -q ." ||
+  fail "the clean does not finish"
+PROGRESS=$(xdotool search --onlyvisible --name 'leaning .inished' | head -1)
+STATUS=$(xdotool getwindowname "$PROGRESS")
+echo "progress: $STATUS"
+[[ "$STATUS" == *"2 files"*"cleaned"* ]] || fail "not 2 files cleaned: $STATUS"
+[[ "$STATUS" == *"1 files were left: 1 in use"* ]] || fail "the held file is not reported: $STATUS"
+key_to "$PROGRESS" Escape
+wait_for sh -c "! xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the dialog stays"
+
+step "the status line shows the clean time"
+[ "$(snapshot_of "$MAIN" $STATUS_ROWS)" != "$NO_CLEAN_STATUS" ] || fail "the status line did not change"
+
+step "check the disk"
+[ ! -e "$WORK/tmp/a.tmp" ] || fail "a.tmp was not deleted"
+[ ! -e "$WORK/tmp/b.tmp" ] || fail "b.tmp was not deleted"
+[ -e "$WORK/tmp/held.tmp" ] || fail "the held file was deleted"
+[ -e "$WORK/cache/app/keep.bin" ] || fail "the unticked file was deleted"
+
+step "language: Chinese and back"
+ENGLISH=$(snapshot_of "$MAIN")
+choose_language() {  # $1: Down presses in the submenu (packs: 1031, 1033, 2052)
+  click_at $((696 + 12)) $((5 + 12))
+  sleep 0.4
+  xdotool key Down Down Right
+  sleep 0.3
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.6
+}
+about_title() {
+  click_at $((696 + 12)) $((5 + 12))
+  sleep 0.4
+  xdotool key Up Return
+  sleep 0.6
+  local about
+  about=$(xdotool search --onlyvisible --name '(About|关于|Über).*' | grep -v "^$MAIN\$" | head -1)
+  [ -n "$about" ] || fail "no About dialog"
+  xdotool getwindowname "$about"
+  key_to "$about" Escape
+  sleep 0.4
+}
+[[ "$(about_title)" == "About Quillo" ]] || fail "the English About title is wrong"
+choose_language 2
+CHINESE=$(snapshot_of "$MAIN")
+[ "$CHINESE" != "$ENGLISH" ] || fail "the main window did not change language"
+TITLE=$(about_title)
+echo "About in Chinese: $TITLE"
+[[ "$TITLE" != *About* && -n "$TITLE" ]] || fail "the About dialog did not change language: $TITLE"
+choose_language 1
+[ "$(snapshot_of "$MAIN")" = "$ENGLISH" ] || fail "the main window did not return to English"
+[[ "$(about_title)" == "About Quillo" ]] || fail "the About dialog did not return to English"
+
+step "second start"
+click_at $((722 + 12)) $((5 + 12))
+wait_for sh -c "xprop -id $MAIN WM_STATE | grep -q Iconic" || fail "the window did not minimise"
+CONFIG_SUM=$(md5sum "$CONFIG")
+OPTIONS_BEFORE=$( [ -e "$OPTIONS" ] && md5sum "$OPTIONS" || echo none)
+timeout 20 "$PROG/Quillo" || fail "the second start did not exit 0"
+wait_for sh -c "xprop -id $MAIN WM_STATE | grep -q Normal" || fail "the first window was not restored"
+wait_for sh -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" || fail "the first window is not active"
+[ "$(md5sum "$CONFIG")" = "$CONFIG_SUM" ] || fail "the second start touched Config.ini"
+[ "$( [ -e "$OPTIONS" ] && md5sum "$OPTIONS" || echo none)" = "$OPTIONS_BEFORE" ] ||
+  fail "the second start touched the options file"
+[ "$(xdotool search --name '^Quillo$' | wc -l)" -ge 1 ] || fail "no window left"
+
+step "close"
+click_at $((748 + 12)) $((5 + 12))
+wait "$QUILLO_PID" || fail "Quillo ended with an error"
+QUILLO_PID=
+grep -q 'LastCleanTime' "$OPTIONS" || fail "no clean time in the options file"
+! grep -q 'LastCleanTime="0"' "$OPTIONS" || fail "the clean time was not stored"
+echo "PASS"
