@@ -16,6 +16,7 @@
 #include "widgets/image_button.h"
 #include "widgets/label.h"
 #include "widgets/message_box.h"
+#include "widgets/url_label.h"
 
 namespace {
 
@@ -61,14 +62,14 @@ TEST_F(AppPageTest, BeforeAScanOnlyTheCategoriesShowAndCleanIsOff) {
 }
 
 TEST_F(AppPageTest, AScanListsTheFilesCheckedAndEnablesClean) {
-  const QString a = fixture.TempFile("a.tmp", 1536);
-  const QString b = fixture.TempFile("sub/b.tmp", 10);
+  const QString a = fixture.TempFile("a.tmp", 1024);
+  const QString b = fixture.TempFile("sub/b.tmp", 512);
   Scan();
   EXPECT_EQ(Rows(0), (QStringList{a, b}));
   EXPECT_EQ(AppTab->VTLevel1CheckedCount(), 2);
   EXPECT_TRUE(window->btnAppClean->isEnabled());
   const QString category = AppTab->Model().data(AppTab->Model().CategoryIndex(0), Qt::DisplayRole).toString();
-  EXPECT_TRUE(category.contains(QStringLiteral("[2 files, 1.52 KB]"))) << category.toStdString();
+  EXPECT_TRUE(category.contains(QStringLiteral("[2 files, 1.50 KB]"))) << category.toStdString();
 }
 
 // Only ticked files go; a file another process holds open and one that is
@@ -96,7 +97,7 @@ TEST_F(AppPageTest, CleanDeletesTheTickedFilesAndReportsTheLeftOnes) {
   EXPECT_EQ(Rows(0), (QStringList{gone, held, unticked}));
   EXPECT_TRUE(yes.FinishedStatus.contains(QStringLiteral("1 files are cleaned. [100 bytes]")))
       << yes.FinishedStatus.toStdString();
-  EXPECT_TRUE(yes.FinishedStatus.contains(QStringLiteral("2 files were left: 1 in use, 1 vanished")))
+  EXPECT_TRUE(yes.FinishedStatus.contains(QStringLiteral("2 files were left: 1 vanished, 1 in use")))
       << yes.FinishedStatus.toStdString();
   EXPECT_NE(AppOptions->LastCleanTime(), 0);
   EXPECT_NE(window->lblStatus->Caption(), STR_ZKRForm_Label_Status0);

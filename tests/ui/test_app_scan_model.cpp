@@ -49,7 +49,10 @@ TEST_F(ModelWithFiles, CheckingACategoryNotifiesForEveryFileThatChanges) {
   ASSERT_TRUE(model.setData(model.CategoryIndex(0), int(Qt::Checked), Qt::CheckStateRole));
   int fileNotifications = 0;
   for (const auto& [category, state] : checking)
-    if (category == 0) ++fileNotifications, EXPECT_EQ(state, Qt::Checked);
+    if (category == 0) {
+      ++fileNotifications;
+      EXPECT_EQ(state, Qt::Checked);
+    }
   EXPECT_EQ(fileNotifications, 1);
   EXPECT_EQ(model.CategoryState(0), Qt::Checked);
 }

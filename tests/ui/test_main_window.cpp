@@ -14,6 +14,7 @@
 #include "ui/quillo_fixture.h"
 #include "util/file_time.h"
 #include "widgets/image_button.h"
+#include "widgets/label.h"
 #include "widgets/message_box.h"
 #include "widgets/url_label.h"
 
@@ -66,7 +67,7 @@ TEST_F(MainWindowTest, LinksFollowEachOtherTwelvePixelsApart) {
 }
 
 TEST_F(MainWindowTest, TheStatusLineFollowsTheLastCleanTime) {
-  AppOptions->SetLastCleanTime(FileTimeFromUtc(QDateTime(QDate(2024, 5, 6), QTime(13, 45, 10), QTimeZone::UTC)));
+  AppOptions->SetLastCleanTime(FileTimeFromUtc(QDateTime(QDate(2024, 5, 6), QTime(13, 45, 10), Qt::UTC)));
   window->RefreshStatus();
   const QString text = window->lblStatus->Caption();
   EXPECT_TRUE(text.startsWith(QStringLiteral("Recent time of cleaning: "))) << text.toStdString();
@@ -82,10 +83,12 @@ TEST_F(MainWindowTest, LanguageMenuIsHiddenWithoutChoice) {
 // Exactly local midnight shows the date alone; zero shows no cleaning.
 TEST(LastCleanStatusText, ZeroMidnightAndTime) {
   EXPECT_EQ(LastCleanStatusText(0), STR_ZKRForm_Label_Status0);
-  const QDateTime midnight(QDate(2024, 5, 6), QTime(0, 0), QTimeZone::LocalTime);
+  const QDateTime midnight(QDate(2024, 5, 6), QTime(0, 0), Qt::LocalTime);
   const QString dateOnly = LastCleanStatusText(FileTimeFromUtc(midnight.toUTC()));
-  EXPECT_FALSE(dateOnly.contains(u':')) << dateOnly.toStdString();
-  const QDateTime afternoon(QDate(2024, 5, 6), QTime(13, 45, 10), QTimeZone::LocalTime);
+  const QString prefix = QStringLiteral("Recent time of cleaning: ");
+  ASSERT_TRUE(dateOnly.startsWith(prefix)) << dateOnly.toStdString();
+  EXPECT_FALSE(dateOnly.mid(prefix.size()).contains(u':')) << dateOnly.toStdString();
+  const QDateTime afternoon(QDate(2024, 5, 6), QTime(13, 45, 10), Qt::LocalTime);
   const QString withTime = LastCleanStatusText(FileTimeFromUtc(afternoon.toUTC()));
   EXPECT_TRUE(withTime.contains(QStringLiteral("45:10"))) << withTime.toStdString();
   EXPECT_TRUE(withTime.startsWith(dateOnly.chopped(1))) << withTime.toStdString();
