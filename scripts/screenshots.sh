@@ -12,7 +12,7 @@ BIN_DIR=$(readlink -f "${1:-$ROOT/build/bin}")
 OUT=$ROOT/docs/screenshots
 
 if [ -z "${ZUN_WM_SESSION:-}" ]; then
-  exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BIN_DIR"
+  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-300} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BIN_DIR"
 fi
 
 WORK=$(mktemp -d)
@@ -52,7 +52,7 @@ grab() {
 key_to() {
   local window=$1
   shift
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  timeout 3 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key "$@"
 }
 

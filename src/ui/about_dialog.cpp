@@ -50,7 +50,7 @@ TZunFont LinkFont() {
 
 }  // namespace
 
-TfrmAbout::TfrmAbout(QWidget* AOwner) : QWidget(AOwner, Qt::Dialog | Qt::FramelessWindowHint) {
+TfrmAbout::TfrmAbout() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmAbout"));
   setFixedSize(kClientSize);
   BuildControls();

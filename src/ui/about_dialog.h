@@ -13,7 +13,8 @@ class TZunURLLabel;
 // to the vendor's home page and support address.
 class TfrmAbout : public QWidget {
  public:
-  explicit TfrmAbout(QWidget* AOwner);
+  // A window of its own, for the same reason as the progress dialog.
+  TfrmAbout();
   ~TfrmAbout() override;
 
   void RefreshMultiLangs();

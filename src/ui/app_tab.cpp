@@ -145,7 +145,7 @@ void TZKRForm_AppTab::EmptyRecycleBin() {
 }
 
 void TZKRForm_AppTab::RunProgress(quint32 ACommand, std::function<void()> AStart, bool AStopsScan) {
-  if (!FProgressForm) FProgressForm = new TfrmZKRProgress(MainWindow);
+  if (!FProgressForm) FProgressForm = new TfrmZKRProgress;
   FProgressForm->SetCommand(ACommand);
   FProgressForm->OnStart = [AStart](QObject*) { AStart(); };
   FProgressForm->OnCancel = [this, AStopsScan](QObject*, bool& AAllow) {

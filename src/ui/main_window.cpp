@@ -63,6 +63,7 @@ TfrmZKR::TfrmZKR() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 }
 
 TfrmZKR::~TfrmZKR() {
+  delete FAboutWindow.data();
   AppLanguages.RefreshList().Leave(FRefreshTicket);
   if (AppTab) {
     AppTab->SetScanVT(nullptr);
@@ -185,7 +186,7 @@ void TfrmZKR::actHelpFileExecute() {
 void TfrmZKR::actHelpHelpFileExecute() {}
 
 void TfrmZKR::actHelpAboutExecute() {
-  if (!FAboutWindow) FAboutWindow = new TfrmAbout(this);
+  if (!FAboutWindow) FAboutWindow = new TfrmAbout;
   struct TFree {
     QPointer<TfrmAbout>& Window;
     ~TFree() { delete Window.data(); }

@@ -25,8 +25,7 @@ constexpr int kStartDelayMs = 300;
 
 }  // namespace
 
-TfrmZKRProgress::TfrmZKRProgress(QWidget* AOwner)
-    : QWidget(AOwner, Qt::Dialog | Qt::FramelessWindowHint) {
+TfrmZKRProgress::TfrmZKRProgress() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmZKRProgress"));
   setFixedSize(kClientSize);
   BuildControls();

@@ -23,7 +23,9 @@ class TfrmZKRProgress : public QWidget {
   using TNotifyEvent = std::function<void(QObject* Sender)>;
   enum : quint32 { kScan = 0, kClean = 1 };
 
-  explicit TfrmZKRProgress(QWidget* AOwner);
+  // A window of its own, not a child widget of the window it shows over:
+  // disabling that window for the modal display would disable it too.
+  TfrmZKRProgress();
   ~TfrmZKRProgress() override;
 
   quint32 Command() const { return FCommand; }

@@ -61,7 +61,7 @@ CONFIG=$PROG/Config/Config.ini
 key_to() {
   local window=$1
   shift
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  timeout 3 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key "$@"
 }
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
@@ -115,7 +115,7 @@ STATUS=$(xdotool getwindowname "$PROGRESS")
 echo "progress: $STATUS"
 [[ "$STATUS" == *"2 files"*"cleaned"* ]] || fail "not 2 files cleaned: $STATUS"
 [[ "$STATUS" == *"1 files were left: 1 in use"* ]] || fail "the held file is not reported: $STATUS"
-key_to "$PROGRESS" Escape
+echo "active: $(xdotool getactivewindow) progress: $PROGRESS main: $MAIN"; key_to "$PROGRESS" Escape; sleep 0.5; echo "active after: $(xdotool getactivewindow)"
 wait_for sh -c "! xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the dialog stays"
 
 step "the status line shows the clean time"

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTest>
 
 #include "config/app_configs.h"
 #include "options/app_options.h"
@@ -74,7 +75,7 @@ void TWindowAnswerer::Answer() {
     auto* progress = dynamic_cast<TfrmZKRProgress*>(window);
     if (progress && progress->CancelButton()->Caption() == STR_Finished) {
       FinishedStatus = progress->StatusLabel()->Caption();
-      progress->CancelButton()->Click();
+      QTest::keyClick(progress, Qt::Key_Escape);
       return;
     }
   }

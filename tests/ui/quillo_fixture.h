@@ -31,7 +31,7 @@ class QuilloFixture {
 
 // Answers the windows that a step opens while it runs: message boxes with
 // the given button, and a finished progress dialog by its button (after
-// noting its text).
+// noting its text) with Esc.
 class TWindowAnswerer {
  public:
   explicit TWindowAnswerer(int AMessageBoxAnswer);

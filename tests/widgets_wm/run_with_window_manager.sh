@@ -60,4 +60,4 @@ export LSAN_OPTIONS="suppressions=$(dirname "$(readlink -f "$0")")/lsan.supp${LS
 
 # A program that hangs is stopped here, so that the X server and the window
 # manager are still cleaned up.
-QT_QPA_PLATFORM=xcb timeout -k 5 45 "$@"
+QT_QPA_PLATFORM=xcb timeout -k 5 "${ZUN_WM_TIMEOUT:-45}" "$@"
