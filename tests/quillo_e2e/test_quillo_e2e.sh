@@ -115,7 +115,7 @@ STATUS=$(xdotool getwindowname "$PROGRESS")
 echo "progress: $STATUS"
 [[ "$STATUS" == *"2 files"*"cleaned"* ]] || fail "not 2 files cleaned: $STATUS"
 [[ "$STATUS" == *"1 files were left: 1 in use"* ]] || fail "the held file is not reported: $STATUS"
-echo "active: $(xdotool getactivewindow) progress: $PROGRESS main: $MAIN"; key_to "$PROGRESS" Escape; sleep 0.5; echo "active after: $(xdotool getactivewindow)"
+key_to "$PROGRESS" Escape
 wait_for sh -c "! xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the dialog stays"
 
 step "the status line shows the clean time"
@@ -178,6 +178,8 @@ step "close"
 click_at $((748 + 12)) $((5 + 12))
 wait "$QUILLO_PID" || fail "Quillo ended with an error"
 QUILLO_PID=
-grep -q 'LastCleanTime' "$OPTIONS" || fail "no clean time in the options file"
-! grep -q 'LastCleanTime="0"' "$OPTIONS" || fail "the clean time was not stored"
+# The options file is UTF-16.
+CLEAN_TIME=$(iconv -f UTF-16 -t UTF-8 "$OPTIONS" | grep -o 'LastCleanTime[^/]*' | head -1)
+echo "options: $CLEAN_TIME"
+[[ "$CLEAN_TIME" =~ [1-9][0-9]{10} ]] || fail "no clean time in the options file"
 echo "PASS"
