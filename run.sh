@@ -14,6 +14,6 @@ elif [ -x "$BIN/Quillo" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 elif [ -x "$BIN/quillo-cli" ]; then
   exec "$BIN/quillo-cli" scan
 fi
-echo "Built the engine library and its tests; no program exists yet."
+echo "Nothing to start: build/bin holds neither Quillo nor quillo-cli."
 echo "Programs folder: $BIN"
 ls -1 build/tests 2>/dev/null | sed 's/^/  test: /'

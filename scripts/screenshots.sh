@@ -74,10 +74,11 @@ shoot() {  # $1: language id, $2: picture suffix
   TMPDIR=$home/tmp XDG_CACHE_HOME=$home/cache HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config \
     XDG_RUNTIME_DIR=$home/run "$prog/Quillo" &
   QUILLO_PID=$!
-  wait_for has_other_window
-  key_to "$(other_window)" Escape
-  wait_for sh -c "xdotool search --onlyvisible --pid $QUILLO_PID | grep -q ."
-  MAIN=$(xdotool search --onlyvisible --pid "$QUILLO_PID" | head -1)
+  wait_for sh -c "xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ."
+  local question
+  question=$(xdotool search --onlyvisible --name '^Upgrade$' | head -1)
+  MAIN=$(xdotool search --onlyvisible --pid "$QUILLO_PID" | grep -vx "$question" | head -1)
+  key_to "$question" Escape
   wait_for no_other_window
   grab "$MAIN" "main-before-$2"
 
