@@ -16,54 +16,25 @@ if [ -z "${ZUN_WM_SESSION:-}" ]; then
 fi
 
 WORK=$(mktemp -d)
-QUILLO_PID=
-HOLDER_PID=
-cleanup() {
-  [ -n "$QUILLO_PID" ] && kill "$QUILLO_PID" 2>/dev/null || true
-  [ -n "$HOLDER_PID" ] && kill "$HOLDER_PID" 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$ROOT/tests/quillo_e2e/quillo_driver.sh"
 mkdir -p "$OUT"
 
-wait_for() {
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  echo "timed out: $*" >&2
-  return 1
-}
 # The visible windows of the program other than the main window.
 other_window() { xdotool search --onlyvisible --pid "$QUILLO_PID" 2>/dev/null | grep -vx "${MAIN:-none}" | tail -1; }
 has_other_window() { [ -n "$(other_window)" ]; }
 no_other_window() { [ -z "$(other_window)" ]; }
-click_at() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
-}
 grab() {
-  xdotool mousemove --sync 1010 750
-  sleep 0.4
+  park_pointer
   xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$OUT/$2.png" 2>/dev/null
   echo "wrote $OUT/$2.png"
-}
-key_to() {
-  local window=$1
-  shift
-  timeout 3 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  xdotool key "$@"
 }
 
 shoot() {  # $1: language id, $2: picture suffix
   local prog=$WORK/prog-$1 home=$WORK/home-$1
   rm -rf "$prog" "$home"
-  mkdir -p "$prog/Config" "$home/tmp/build" "$home/cache/thumbnails" "$home/run"
+  make_program_folder "$BIN_DIR" "$prog" "$1"
+  mkdir -p "$home/tmp/build" "$home/cache/thumbnails" "$home/run"
   chmod 700 "$home/run"
-  cp "$BIN_DIR/Quillo" "$prog/"
-  cp -r "$BIN_DIR/Langs" "$BIN_DIR/art" "$prog/"
-  printf '[General]\r\nLanguageID=%s\r\n' "$1" >"$prog/Config/Config.ini"
   for i in $(seq 1 40); do head -c $((i * 700)) /dev/zero >"$home/tmp/build/obj$i.o"; done
   for i in $(seq 1 12); do head -c $((i * 3000)) /dev/zero >"$home/cache/thumbnails/thumb$i.png"; done
   head -c 5000 /dev/zero >"$home/tmp/session.lock"
@@ -82,14 +53,14 @@ shoot() {  # $1: language id, $2: picture suffix
   wait_for no_other_window
   grab "$MAIN" "main-before-$2"
 
-  click_at $((17 + 516 + 50)) $((140 + 364 + 13))
+  click_scan
   sleep 1.5
   wait_for no_other_window
-  click_at $((17 + 8 + 300)) $((140 + 33 + 8))
+  click_list
   xdotool key Home Right Down Down Down space
   grab "$MAIN" "main-after-$2"
 
-  click_at $((17 + 632 + 50)) $((140 + 364 + 13))
+  click_clean
   wait_for has_other_window
   key_to "$(other_window)" Return
   sleep 2
@@ -98,7 +69,7 @@ shoot() {  # $1: language id, $2: picture suffix
   key_to "$(other_window)" Escape
   wait_for no_other_window
 
-  click_at $((696 + 12)) $((5 + 12))
+  click_help
   sleep 0.4
   xdotool key Up Return
   wait_for has_other_window
@@ -106,7 +77,7 @@ shoot() {  # $1: language id, $2: picture suffix
   grab "$(other_window)" "about-$2"
   key_to "$(other_window)" Escape
   wait_for no_other_window
-  click_at $((748 + 12)) $((5 + 12))
+  click_close
   wait "$QUILLO_PID" || true
   QUILLO_PID=
   kill "$HOLDER_PID" 2>/dev/null || true

@@ -8,15 +8,7 @@ set -euo pipefail
 
 BIN_DIR=$(readlink -f "$1")
 WORK=$(mktemp -d)
-QUILLO_PID=
-HOLDER_PID=
-cleanup() {
-  [ -n "$QUILLO_PID" ] && kill "$QUILLO_PID" 2>/dev/null || true
-  [ -n "$HOLDER_PID" ] && kill "$HOLDER_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$(dirname "$(readlink -f "$0")")/quillo_driver.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -24,24 +16,12 @@ fail() {
 }
 step() { echo "-- $*"; }
 
-# Runs a command every 0.1 s until it succeeds, at most 10 s.
-wait_for() {
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
 # A private program folder (the real binary, its packs and pictures) and
 # private user folders, so that nothing of the machine is scanned or cleaned.
 PROG=$WORK/prog
-mkdir -p "$PROG" "$WORK/tmp" "$WORK/cache/app" "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/run"
+make_program_folder "$BIN_DIR" "$PROG" 1033
+mkdir -p "$WORK/tmp" "$WORK/cache/app" "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/run"
 chmod 700 "$WORK/run"
-cp "$BIN_DIR/Quillo" "$PROG/"
-cp -r "$BIN_DIR/Langs" "$BIN_DIR/art" "$PROG/"
-mkdir -p "$PROG/Config"
-printf '[General]\r\nLanguageID=1033\r\n' >"$PROG/Config/Config.ini"
 export TMPDIR=$WORK/tmp XDG_CACHE_HOME=$WORK/cache HOME=$WORK/home XDG_DATA_HOME=$WORK/data
 export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run LANG=C.UTF-8 LC_ALL=C.UTF-8
 
@@ -57,25 +37,10 @@ HOLDER_PID=$!
 OPTIONS=$PROG/data/ZQMOptions.xml
 CONFIG=$PROG/Config/Config.ini
 
-# Real key presses into a window, made active first.
-key_to() {
-  local window=$1
-  shift
-  timeout 3 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  xdotool key "$@"
-}
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-# Client coordinates of the main window to the screen.
-click_at() {
-  local x y
-  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
-}
-# A picture of a window (or of rows of it) as a checksum, with the pointer
-# moved off the window so that no control shows its hover look.
+# A picture of a window (or of rows of it) as a checksum.
 snapshot_of() {
-  xdotool mousemove --sync 1010 750
-  sleep 0.2
+  park_pointer
   xwd -silent -id "$1" | xwdtopnm 2>/dev/null | { if [ $# -gt 1 ]; then pamcut -top "$2" -height "$3"; else cat; fi; } |
     md5sum | cut -d' ' -f1
 }
@@ -94,18 +59,18 @@ sleep 0.5
 NO_CLEAN_STATUS=$(snapshot_of "$MAIN" $STATUS_ROWS)
 
 step "scan"
-click_at $((17 + 516 + 50)) $((140 + 364 + 13))
+click_scan
 wait_for sh -c "! xdotool search --onlyvisible --name 'files' | grep -q ." || fail "the scan does not end"
 sleep 0.5
 
 step "untick the cache file"
 # The list: its first row, then the cache category, opened, and its one file.
-click_at $((17 + 8 + 300)) $((140 + 33 + 8))
+click_list
 xdotool key Home Down Right Down space
 sleep 0.3
 
 step "clean"
-click_at $((17 + 632 + 50)) $((140 + 364 + 13))
+click_clean
 wait_for window_of Question || fail "no clean question"
 key_to "$(window_of Question)" Return
 wait_for sh -c "xdotool search --onlyvisible --name 'Cleaning Finished|Cleaning finished' | grep -q ." ||
@@ -130,7 +95,7 @@ step "check the disk"
 step "language: Chinese and back"
 ENGLISH=$(snapshot_of "$MAIN")
 choose_language() {  # $1: Down presses in the submenu (packs: 1031, 1033, 2052)
-  click_at $((696 + 12)) $((5 + 12))
+  click_help
   sleep 0.4
   xdotool key Down Down Right
   sleep 0.3
@@ -139,7 +104,7 @@ choose_language() {  # $1: Down presses in the submenu (packs: 1031, 1033, 2052)
   sleep 0.6
 }
 about_title() {
-  click_at $((696 + 12)) $((5 + 12))
+  click_help
   sleep 0.4
   xdotool key Up Return
   sleep 0.6
@@ -162,7 +127,7 @@ choose_language 1
 [[ "$(about_title)" == "About Quillo" ]] || fail "the About dialog did not return to English"
 
 step "second start"
-click_at $((722 + 12)) $((5 + 12))
+click_minimize
 wait_for sh -c "xprop -id $MAIN WM_STATE | grep -q Iconic" || fail "the window did not minimise"
 CONFIG_SUM=$(md5sum "$CONFIG")
 OPTIONS_BEFORE=$( [ -e "$OPTIONS" ] && md5sum "$OPTIONS" || echo none)
@@ -175,7 +140,7 @@ wait_for sh -c "[ \"\$(xdotool getactivewindow)\" = $MAIN ]" || fail "the first 
 [ "$(xdotool search --name '^Quillo$' | wc -l)" -ge 1 ] || fail "no window left"
 
 step "close"
-click_at $((748 + 12)) $((5 + 12))
+click_close
 wait "$QUILLO_PID" || fail "Quillo ended with an error"
 QUILLO_PID=
 # The options file is UTF-16.
