@@ -29,14 +29,14 @@ QStringList KeysOfSection(const QByteArray& bytes, const QString& section) {
 }  // namespace
 
 TEST(StringTable, EnrolsEveryIdOnceInTableOrder) {
-  ASSERT_EQ(kAppStringCount, 132);
-  ASSERT_EQ(AppStringVars.Count(), 132);
+  ASSERT_EQ(kAppStringCount, 133);
+  ASSERT_EQ(AppStringVars.Count(), 133);
   QSet<QString> names;
   for (int i = 0; i < AppStringVars.Count(); ++i) names.insert(AppStringVars.GetName(i));
-  EXPECT_EQ(names.size(), 132);
+  EXPECT_EQ(names.size(), 133);
   EXPECT_EQ(AppStringVars.GetName(0), "STR_Others_Advs_Hint");
   EXPECT_EQ(AppStringVars.GetName(22), "STR_Main_HelpMenu_HelpFile");
-  EXPECT_EQ(AppStringVars.GetName(131), "STR_ZKRExtSettingForm_ExistFile");
+  EXPECT_EQ(AppStringVars.GetName(132), "STR_ZKRExtSettingForm_ExistFile");
   EXPECT_FALSE(names.contains("STR_Upgrade"));
   EXPECT_EQ(STR_Upgrade, "Upgrade");
   EXPECT_EQ(STR_ZKR_ScanTypes4, "Windows Prefetch Files ");
@@ -73,7 +73,7 @@ TEST_F(LangsTest, SaveAfterEnglishWritesEveryKeyInTableOrder) {
   const QString fresh = tree.Path("fresh.ini");
   ASSERT_TRUE(manager.SaveToFile(fresh));
   TZunIniFile reread(fresh);
-  EXPECT_EQ(reread.ReadSection("StringRes").size(), 132);
+  EXPECT_EQ(reread.ReadSection("StringRes").size(), 133);
   QStringList all;
   for (int i = 0; i < AppStringVars.Count(); ++i) all << AppStringVars.GetName(i);
   EXPECT_EQ(reread.ReadSection("StringRes"), all);
