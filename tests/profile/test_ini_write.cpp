@@ -139,6 +139,16 @@ TEST(IniWrite, WhereNewLinesGo) {
       {"value with blanks and quotes as given", "[a]\n", Write("a", "k", " 'q' "),
        "[a]\nk= 'q' \n"},
       {"same value, blanks dropped", "[a]\r\nk = v\r\n", Write("a", "k", "v"), "[a]\r\nk=v\r\n"},
+      {"CR-only file: replaced value", "[a]\rk=1\rj=2\r", Write("a", "k", "v"),
+       "[a]\rk=v\rj=2\r"},
+      {"CR-only file: new key takes CR", "[a]\rk=1\r[b]\r", Write("a", "n", "v"),
+       "[a]\rk=1\rn=v\r[b]\r"},
+      {"CR-only file: new section takes CR", "[a]\rk=1\r", Write("b", "n", "v"),
+       "[a]\rk=1\r[b]\rn=v\r"},
+      {"CR-only file without a final break", "[a]\rk=1", Write("a", "n", "v"),
+       "[a]\rk=1\rn=v"},
+      {"value ending in CR CR LF: the line keeps both breaks", "[a]\r\nk=1\r\r\n",
+       Write("a", "k", "v"), "[a]\r\nk=v\r\r\n"},
   });
   TempTree tree;
   EXPECT_TRUE(TZunIniFile(tree.Path("new.ini")).WriteString("S", "k", u"é"_qs));
