@@ -51,7 +51,7 @@ void RunEditCases(const std::vector<EditCase>& cases) {
 
 }  // namespace
 
-// The same edits on the same file stored in every encoding with either line
+// The same edits on the same file stored in every encoding with each line
 // break: the result must be exactly the expected lines, every untouched byte
 // (mark, line breaks, stray blanks, non-ASCII text) as it was.
 TEST(IniWrite, EditsChangeOnlyTheirLineInEveryEncoding) {
@@ -92,11 +92,11 @@ TEST(IniWrite, EditsChangeOnlyTheirLineInEveryEncoding) {
         {"erase section", Erase("ONE"), {"; %W head", "[Two]", "c=3"}, false},
         {"erase last section", Erase("two"), {"; %W head", "[One]", "a=%W", "B = 2 ", " "}, true},
     };
-    for (const QString& lineBreak : {u"\r\n"_qs, u"\n"_qs}) {
+    for (const QString& lineBreak : {u"\r\n"_qs, u"\n"_qs, u"\r"_qs}) {
       for (bool finalBreak : {true, false}) {
         for (const Case& c : cases) {
           SCOPED_TRACE(std::string(FixtureEncodingName(encoding)) +
-                       (lineBreak.size() == 2 ? " CRLF " : " LF ") +
+                       (lineBreak.size() == 2 ? " CRLF " : lineBreak == u"\n" ? " LF " : " CR ") +
                        (finalBreak ? "final break " : "no final break ") + c.name);
           TempTree tree;
           TZunIniFile ini(
