@@ -1,5 +1,6 @@
 #include "config/app_configs.h"
 
+#include "platform/folders.h"
 #include "util/folder_utils.h"
 #include "util/path_utils.h"
 
@@ -22,7 +23,7 @@ QString ConfigFileUnder(const QString& base) {
 
 }  // namespace
 
-TAppConfigs::TAppConfigs() : TAppConfigs(ProgramFolder()) {}
+TAppConfigs::TAppConfigs() : TAppConfigs(platform::SettingsFolderOf(ProgramFolder())) {}
 
 TAppConfigs::TAppConfigs(const QString& basePath)
     : FBasePath(IncludeBackslash(basePath)),

@@ -10,7 +10,8 @@
 // they are assigned; Save writes the whole file at the end of a run.
 class TAppConfigs {
 public:
-  // The program folder is the folder of the running program.
+  // Config/ and data/ under the running program's folder, or under the
+  // user's settings folder when the program is installed.
   TAppConfigs();
   // A configuration rooted in another folder (tests, tools).
   explicit TAppConfigs(const QString& basePath);

@@ -8,7 +8,6 @@
 #include <QStackedWidget>
 #include <QTreeView>
 
-#include "config/app_configs.h"
 #include "engine/app_cleaner.h"
 #include "engine/ext_cleaner.h"
 #include "localisation/app_multi_langs.h"
@@ -18,8 +17,10 @@
 #include "ui/about_dialog.h"
 #include "ui/app_tab.h"
 #include "ui/art.h"
+#include "ui/help_window.h"
 #include "ui/link_layout.h"
 #include "ui/ui_font.h"
+#include "util/folder_utils.h"
 #include "util/run_program.h"
 #include "widgets/do_modal.h"
 #include "widgets/image_button.h"
@@ -37,11 +38,12 @@ constexpr QSize kClientSize(780, 585);
 // The first four categories: the selection when the options hold none.
 constexpr quint32 kDefaultScanTypes = 15;
 
+// Karbin ships in the program folder (settings may live elsewhere).
 QString KarbinProgram() {
 #ifdef Q_OS_WIN
-  return AppConfigs->BasePath() + QStringLiteral("Karbin.exe");
+  return ProgramFolder() + QStringLiteral("Karbin.exe");
 #else
-  return AppConfigs->BasePath() + QStringLiteral("Karbin");
+  return ProgramFolder() + QStringLiteral("Karbin");
 #endif
 }
 
@@ -182,8 +184,7 @@ void TfrmZKR::actHelpFileExecute() {
   pmnHelp->popup(btnHelp->mapToGlobal(QPoint(0, btnHelp->height() + 1)));
 }
 
-// The help window is not part of the program yet; F1 opens nothing until it is.
-void TfrmZKR::actHelpHelpFileExecute() {}
+void TfrmZKR::actHelpHelpFileExecute() { ShowHelpWindow(this, AppLanguages.HelpFileIntroduction()); }
 
 void TfrmZKR::actHelpAboutExecute() {
   if (!FAboutWindow) FAboutWindow = new TfrmAbout;
