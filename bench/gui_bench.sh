@@ -22,12 +22,14 @@ done
 ROOT_BASE=${BENCH_ROOT:-${TMPDIR:-/tmp}}
 WORK=$(mktemp -d "$ROOT_BASE/quillo-gui-bench.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/program"
-export QUILLO_PROGRAM_FOLDER=$WORK/program QT_QPA_PLATFORM=offscreen
+mkdir -p "$WORK/program" "$WORK/runtime"
+chmod 700 "$WORK/runtime"
+# The runtime folder outside the trees: the toolkit would make one in TMPDIR.
+export QUILLO_PROGRAM_FOLDER=$WORK/program QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$WORK/runtime
 
 # One tree: mean seconds of quillo-cli and of the page, and the page's memory.
 measure() {  # $1: name, $2: files
-  local tree=$WORK/$1 cli_total=0 gui_total=0 line rows=0 grow=0
+  local tree=$WORK/$1 cli_total=0 gui_total=0 page_total=0 line rows=0 grow=0
   "$MAKE_TREE" "$tree" "$2" 5 >/dev/null
   for _ in $(seq "$RUNS"); do
     local start end
@@ -38,10 +40,11 @@ measure() {  # $1: name, $2: files
     line=$("$GUI" "$tree")
     rows=$(sed -E 's/.*rows=([0-9]+).*/\1/' <<<"$line")
     gui_total=$((gui_total + $(sed -E 's/.*work_ms=([0-9]+).*/\1/' <<<"$line")))
+    page_total=$((page_total + $(sed -E 's/.*page_ms=([0-9]+).*/\1/' <<<"$line")))
     grow=$(($(sed -E 's/.*rss_kb_after=([0-9]+).*/\1/' <<<"$line") - $(sed -E 's/.*rss_kb_before=([0-9]+).*/\1/' <<<"$line")))
   done
   rm -rf "$tree"
-  echo "$1 $2 $rows $((cli_total / RUNS)) $((gui_total / RUNS)) $grow"
+  echo "$1 $2 $rows $((cli_total / RUNS)) $((gui_total / RUNS)) $grow $((page_total / RUNS))"
 }
 
 echo "Trees in $WORK ($(stat -f -c %T "$WORK")), $RUNS runs each, CLI and page alternating"
@@ -50,16 +53,17 @@ LARGE=$(measure list "${BENCH_GUI_ROWS:-1000000}")
 python3 - "$SMALL" "$LARGE" <<'PY'
 import sys
 print()
-print("| benchmark | files | rows | quillo-cli (s) | page (s) | ratio | target |")
-print("|---|---|---|---|---|---|---|")
+print("| benchmark | files | rows | quillo-cli (s) | page work (s) | ratio | target | Scan button incl. 0.3 s start delay (s) | ratio |")
+print("|---|---|---|---|---|---|---|---|---|")
 for arg, name, target in ((sys.argv[1], "page scan vs quillo-cli scan", 1.5),
                           (sys.argv[2], "list build vs quillo-cli scan", 3.0)):
-    _, files, rows, cli, gui, grow = arg.split()
+    _, files, rows, cli, gui, grow, page = arg.split()
     ratio = int(gui) / max(int(cli), 1)
     print(f"| {name} | {files} | {rows} | {int(cli) / 1000:.3f} | {int(gui) / 1000:.3f} | {ratio:.2f} "
-          f"| <= {target:.1f} {'met' if ratio <= target else 'MISSED'} |")
+          f"| <= {target:.1f} {'met' if ratio <= target else 'MISSED'} | {int(page) / 1000:.3f} "
+          f"| {int(page) / max(int(cli), 1):.2f} |")
 for arg in sys.argv[1:]:
-    _, files, rows, _, _, grow = arg.split()
+    _, files, rows, _, _, grow, _ = arg.split()
     print(f"\nPage memory: {int(grow) / 1024:.1f} MiB more after listing {rows} rows: "
           f"{int(grow) * 100000 / max(int(rows), 1) / 1024:.1f} MiB per 100 000 rows")
 PY
