@@ -126,6 +126,12 @@ choose_language 1
 [ "$(snapshot_of "$MAIN")" = "$ENGLISH" ] || fail "the main window did not return to English"
 [[ "$(about_title)" == "About Quillo" ]] || fail "the About dialog did not return to English"
 
+step "F1 opens the help"
+key_to "$MAIN" F1
+wait_for window_of "Quillo Help" || fail "F1 did not open the help"
+key_to "$(window_of "Quillo Help")" Escape
+wait_for sh -c "! xdotool search --onlyvisible --name '^Quillo Help\$' | grep -q ." || fail "the help stays"
+
 step "second start"
 click_minimize
 wait_for sh -c "xprop -id $MAIN WM_STATE | grep -q Iconic" || fail "the window did not minimise"
