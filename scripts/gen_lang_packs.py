@@ -77,9 +77,18 @@ def write_ini(path, lines):
 
 
 # ---------------------------------------------------------------------------
-# English: the built-in texts, with their spelling mended and the texts that
-# are built in as Chinese given in English.
+# English: the built-in texts, with their spelling and wording mended, the
+# texts that are built in as Chinese given in English, and texts shortened to
+# fit their controls.
 ENGLISH = {
+    "STR_Copyright": "Copyright \u00a9 2009-2025 Corvane. All rights reserved.",
+    "STR_ZKRForm_Label_Status1": "Last cleaned: %s.",
+    "STR_ZKRForm_AppTab_Button_ScanHint": "Scan the disks.",
+    "STR_ZKRForm_ExtTab_Button_ScanHint": "Scan the disks.",
+    "STR_About_Button_MoreVersionInfo": "Version Details",
+    "STR_ZKRForm_ExtTab_OptVT_DirTitle": "Folders to Scan:",
+    "STR_ZKRForm_ExtTab_OptVT_ExtTitle": "File Extensions:",
+    "STR_ZKRForm_ExtTab_OptVT_FileAttr": "File Attributes:",
     "STR_Others_UpgradeText": "Corvane Maintra is a powerful and free suite: it takes care of your PC and lets you optimize your system and solve virtually any computer problem, in software and hardware alike. If you want to experience more, click \"Yes\" to get the free Corvane Maintra right now.",
     "STR_Finished": "Finished",
     "STR_About_Label_TechnicalSupportEmail": "Contact Us",
@@ -96,7 +105,7 @@ ENGLISH = {
     "STR_ZKRForm_ExtTab_Label_OptionsHint": "Options:",
     "STR_ZKRForm_ExtTab_Label_ScanListHint": "Files of the given types:",
     "STR_ZKRForm_ExtTab_Button_CleanHint": "Clean all checked files.",
-    "STR_ZKRForm_ExtTab_OptVT_IgnoreDays": "Ignore files newer than (days):",
+    "STR_ZKRForm_ExtTab_OptVT_IgnoreDays": "Skip files newer than (days):",
     "STR_ZKRForm_0": "Are you sure you want to clean these temporary files?",
     "STR_ZKRForm_1": "Please select the temporary files to clean.",
     "STR_ZKRForm_2": "Cleaning, please wait...\r\n%d files cleaned. [%s]",
@@ -120,7 +129,7 @@ GERMAN = {
     "STR_Others_Advs_Hint": "Corvane herunterladen/aktualisieren",
     "STR_Others_UpgradeText": "Corvane Maintra ist eine leistungsstarke, kostenlose Programmsammlung: Sie pflegt Ihren PC, optimiert Ihr System und löst nahezu jedes Computerproblem, ob in Software oder Hardware. Wenn Sie mehr erleben möchten, klicken Sie auf \"Ja\", um Corvane Maintra jetzt kostenlos zu erhalten.",
     "STR_ApplicationTitle": "Quillo",
-    "STR_Copyright": "Copyright (C) 2009-2025 Corvane. Alle Rechte vorbehalten.",
+    "STR_Copyright": "Copyright \u00a9 2009-2025 Corvane. Alle Rechte vorbehalten.",
     "STR_Yes": "Ja",
     "STR_No": "Nein",
     "STR_True": "Wahr",
@@ -152,7 +161,7 @@ GERMAN = {
     "STR_About_FormTitle": "Über %s",
     "STR_About_Button_Close": "Schließen",
     "STR_About_Button_Team": "Entwicklerteam",
-    "STR_About_Button_MoreVersionInfo": "Weitere Versionsinformationen",
+    "STR_About_Button_MoreVersionInfo": "Versionsdetails",
     "STR_About_Label_Version": "Version: %s",
     "STR_About_Label_ProductOverview": "Produktübersicht:",
     "STR_About_Label_RunningEnv": "Systemumgebung: %s",
@@ -202,12 +211,12 @@ GERMAN = {
     "STR_ZKRForm_ExtTab_OptVT_DirTitle": "Suchpfade:",
     "STR_ZKRForm_ExtTab_OptVT_ExtTitle": "Dateiendungen:",
     "STR_ZKRForm_ExtTab_OptVT_FileAttr": "Dateiattribute:",
-    "STR_ZKRForm_ExtTab_OptVT_IgnoreDays": "Dateien ignorieren, die jünger sind als (Tage):",
+    "STR_ZKRForm_ExtTab_OptVT_IgnoreDays": "Jüngere Dateien auslassen (Tage):",
     "STR_ZKRForm_0": "Möchten Sie diese temporären Dateien wirklich bereinigen?",
     "STR_ZKRForm_1": "Bitte wählen Sie die zu bereinigenden temporären Dateien aus.",
     "STR_ZKRForm_2": "Bereinigung läuft, bitte warten...\r\n%d Dateien bereinigt. [%s]",
     "STR_ZKRForm_3": "%s [%d Dateien, %s]",
-    "STR_ZKRForm_4": "%d Dateien gefunden. [%s]\r\nDurchsuche: %s",
+    "STR_ZKRForm_4": "%d Dateien gefunden. [%s]\r\nWird durchsucht: %s",
     "STR_ZKRForm_5": "%d Dateien gefunden. [%s]",
     "STR_ZKRProgressForm_0": "Suche beendet.\r\n%d Dateien gefunden. [%s]",
     "STR_ZKRProgressForm_1": "Bereinigung beendet.\r\n%d Dateien bereinigt. [%s]",
@@ -255,7 +264,7 @@ CHINESE = {
     "STR_Others_Advs_Hint": "下载/升级到 Corvane",
     "STR_Others_UpgradeText": "Corvane Maintra 是一套功能强大的免费软件，全面呵护您的电脑，帮助您优化系统，解决几乎所有软件和硬件方面的电脑问题。如果您想体验更多功能，请点击“是”，立即免费获取 Corvane Maintra。",
     "STR_ApplicationTitle": "Quillo",
-    "STR_Copyright": "版权所有 (C) 2009-2025 Corvane。保留所有权利。",
+    "STR_Copyright": "版权所有 \u00a9 2009-2025 Corvane。保留所有权利。",
     "STR_Yes": "是",
     "STR_No": "否",
     "STR_True": "真",

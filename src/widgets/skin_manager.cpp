@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QScreen>
 #include <QWindow>
 #include <QWidget>
@@ -467,7 +466,7 @@ bool TZunSkinManager::HandleGripEvent(QEvent* AEvent) {
   if (type == QEvent::MouseButtonPress) {
     if (FStyle != TFormStyle::fsSizable || mouse->button() != Qt::LeftButton) return true;
     FGripActive = true;
-    if (!FGripBand) FGripBand = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
+    if (!FGripBand) FGripBand = std::make_unique<TGripBand>();
   }
   if (!FGripActive) return true;
   // The outline shows the new size while the button is held; the form takes
@@ -475,8 +474,7 @@ bool TZunSkinManager::HandleGripEvent(QEvent* AEvent) {
   const QPoint corner = LimitGripPoint(mouse->globalPosition().toPoint());
   const QRect outline(FForm->pos(), corner);
   if (type != QEvent::MouseButtonRelease) {
-    FGripBand->setGeometry(outline.normalized());
-    FGripBand->show();
+    FGripBand->ShowAt(outline);
     return true;
   }
   FGripActive = false;

@@ -5,9 +5,12 @@
 #include <QWidget>
 
 // Moves a top-level window with the pointer while a mouse button is held.
-// The window system moves it where it can (it then keeps the pointer to
-// itself until release); otherwise, as with no window manager, the window is
-// moved by hand on every Follow.
+// Nothing moves until the pointer has travelled the drag distance: a window
+// manager that is handed the move takes the pointer to itself, so starting
+// it on the press would swallow the second click of a double-click. Then the
+// window system moves the window where it can (keeping the pointer until
+// release); otherwise, as with no window manager, the window is moved by
+// hand on every Follow.
 class TWindowDrag {
  public:
   void Begin(QWidget* AWindow, QPointF AGlobalPos);
@@ -17,5 +20,7 @@ class TWindowDrag {
 
  private:
   QPointer<QWidget> FWindow;
+  QPoint FPressPos;
   QPoint FGrabOffset;  // pointer position relative to the window's corner
+  bool FMoving = false;
 };

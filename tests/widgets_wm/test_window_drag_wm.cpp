@@ -20,27 +20,25 @@ const QPoint kDragOffset(60, 40);
 constexpr int kSteps = 6;
 constexpr int kWaitMs = 5000;
 
-// A label that tells whether its press left the window drag to the window
-// manager (the fallback drag stays active until release).
+// A label that counts the presses that reach it.
 class TProbeLabel : public TZunLabel {
  public:
   using TZunLabel::TZunLabel;
   int Presses = 0;
-  bool ManualDragAfterPress = false;
 
  protected:
   void mousePressEvent(QMouseEvent* AEvent) override {
     TZunLabel::mousePressEvent(AEvent);
     ++Presses;
-    ManualDragAfterPress = IsDragging();
   }
 };
 
 // Counts the pointer positions inside a drag (past the press, short of the
 // release point) that reach a window's widgets with the left button held.
-// The fallback drag needs them to follow the pointer; during a move by the
-// window manager the manager holds the pointer and none arrive (the program
-// may still hear of the pointer where the drag began or ended).
+// The fallback drag needs them to follow the pointer; a move by the window
+// manager needs one, the move past the drag distance that hands the move
+// over, after which the manager holds the pointer and none arrive (the
+// program may still hear of the pointer where the drag began or ended).
 class TInDragMoveCounter : public QObject {
  public:
   TInDragMoveCounter(QWidget* AWindow, QPoint AFrom, QPoint ATo) : FWindow(AWindow), FFrom(AFrom), FTo(ATo) {
@@ -123,10 +121,9 @@ TEST(WindowDragWithWindowManager, LabelPressMovesTheWindowThroughTheWindowManage
   ASSERT_NO_FATAL_FAILURE(DragRealPointer(from));
 
   ASSERT_EQ(label->Presses, 1) << "the press did not reach the label";
-  EXPECT_FALSE(label->ManualDragAfterPress) << "the window manager refused the move";
   EXPECT_TRUE(ArrivesAt(&window, start + kDragOffset))
       << "from (" << start.x() << "," << start.y() << ") to (" << window.x() << "," << window.y() << ")";
-  EXPECT_EQ(counter.Moves, 0) << "the program followed the pointer itself";
+  EXPECT_LE(counter.Moves, 1) << "the program followed the pointer itself";
   EXPECT_EQ(clicks, 0);
 }
 
@@ -145,7 +142,41 @@ TEST(WindowDragWithWindowManager, SkinTitleBandMovesTheFormThroughTheWindowManag
 
   EXPECT_TRUE(ArrivesAt(f.form.get(), start + kDragOffset))
       << "from (" << start.x() << "," << start.y() << ") to (" << f.form->x() << "," << f.form->y() << ")";
-  EXPECT_EQ(counter.Moves, 0) << "the program followed the pointer itself";
+  EXPECT_LE(counter.Moves, 1) << "the program followed the pointer itself";
+}
+
+// Double-clicks the real pointer at APos, well apart from any earlier click.
+void DoubleClickRealPointer(QPoint APos) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"),
+                {"mousemove", QString::number(APos.x()), QString::number(APos.y()), "sleep", "0.6",
+                 "click", "--repeat", "2", "--delay", "80", "1"});
+  ASSERT_TRUE(xdotool.waitForStarted(kWaitMs)) << "xdotool: " << xdotool.errorString().toStdString();
+  const bool finished = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000);
+  if (!finished) xdotool.kill();
+  ASSERT_TRUE(finished) << "xdotool did not finish";
+  ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+}
+
+// The first press of a double-click must not hand the pointer to the window
+// manager, or the second never arrives: a double-click on the title band
+// maximises, a second one restores.
+TEST(WindowDragWithWindowManager, DoubleClickOnTheSkinTitleBandMaximisesAndRestores) {
+  TSkinnedForm f;
+  f.skin->Title().SetText(QStringLiteral("Skinned"));
+  f.skin->Apply();
+  f.form->move(150, 120);
+  ASSERT_TRUE(ShowAndSettle(f.form.get()));
+  const QRect normal = f.form->geometry();
+  QLabel* title = f.skin->TitleLabel();
+
+  ASSERT_NO_FATAL_FAILURE(DoubleClickRealPointer(title->mapToGlobal(QPoint(10, title->height() / 2))));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.form->isMaximized(); }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.form->width() > normal.width(); }, kWaitMs));
+
+  ASSERT_NO_FATAL_FAILURE(DoubleClickRealPointer(title->mapToGlobal(QPoint(10, title->height() / 2))));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f.form->isMaximized(); }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.form->size() == normal.size(); }, kWaitMs));
 }
 
 }  // namespace
