@@ -320,8 +320,8 @@ void DrawLine(QPainter& APainter, const TTextMetrics& ATextMetrics, const TLineM
                     APainter.pen().color());
 }
 
-// The rectangle, widened above and below every line that lies in it whole
-// (or that is the only line) by the ink that may reach past its line box.
+// The rectangle, widened around every line that lies in it whole (or that is
+// the only line) by the ink that may reach past its line box.
 QRegion TextClip(const TTextLayout& ALayout, const QRect& ARect, int AOverhang) {
   QRegion clip(ARect);
   const bool single = ALayout.Lines.size() == 1;
@@ -329,7 +329,8 @@ QRegion TextClip(const TTextLayout& ALayout, const QRect& ARect, int AOverhang) 
     const int top = line.Origin.y();
     const int bottom = top + ALayout.LineHeight;
     if (single || (top >= ARect.top() && bottom <= ARect.bottom() + 1))
-      clip += QRect(ARect.left(), top - AOverhang, ARect.width(), bottom - top + 2 * AOverhang);
+      clip += QRect(ARect.left() - AOverhang, top - AOverhang, ARect.width() + 2 * AOverhang,
+                    bottom - top + 2 * AOverhang);
   }
   return clip;
 }

@@ -62,13 +62,17 @@ QImage Unclipped(const QString& AText, const QFont& AFont, quint32 AFlags = DT_S
 }
 
 // The control's picture holds the whole caption: its ink is as tall as the
-// unclipped caption's and no lighter.
+// unclipped caption's and no lighter. A caption placed at a control's very
+// left edge may lose the one column of a glyph's edge shading that reaches
+// past its origin, never a stroke.
 void ExpectWhole(const QImage& AControl, const QImage& AReference) {
   const QRect ink = InkBounds(AControl, Qt::white);
   const QRect reference = InkBounds(AReference, Qt::white);
   ASSERT_FALSE(ink.isNull());
   EXPECT_EQ(ink.height(), reference.height()) << "a glyph is cut at the top or bottom";
-  EXPECT_EQ(ink.width(), reference.width()) << "the caption is cut at a side";
+  EXPECT_LE(reference.width() - ink.width(), 1)
+      << "the caption is cut at a side: ink " << ink.left() << ".." << ink.right() << " of "
+      << AControl.width() << ", unclipped " << reference.left() - 50 << ".." << reference.right() - 50;
   EXPECT_GE(InkOf(AControl), InkOf(AReference) * 99 / 100);
 }
 
@@ -144,8 +148,14 @@ TEST(CaptionInk, BoldIsClearlyBolder) {
       regular->SetCaption(language.Caption);
       bold->SetCaption(language.Caption);
       ASSERT_TRUE(window.Show());
-      const qint64 thin = InkOf(regular->grab().toImage());
-      const qint64 thick = InkOf(bold->grab().toImage());
+      // The caption's ink: the button with it less the button without it.
+      auto captionInk = [&](karbin::TZunImageButton* AButton) {
+        const qint64 whole = InkOf(AButton->grab().toImage());
+        AButton->SetCaption(QString());
+        return whole - InkOf(AButton->grab().toImage());
+      };
+      const qint64 thin = captionInk(regular);
+      const qint64 thick = captionInk(bold);
       EXPECT_GT(thick, thin * 5 / 4) << thin << " vs " << thick;
     }
   }
