@@ -4,6 +4,7 @@
 #include "installer/core/lang_text.h"
 #include "localisation/convert_escapes.h"
 #include "localisation/font_property.h"
+#include "util/format_engine.h"
 #include "widgets/qfont_target.h"
 
 namespace {
@@ -22,6 +23,13 @@ TGalleryPack::TGalleryPack(const QString& APackFolder)
 QString TGalleryPack::Text(const char* AKey, const QString& AFallback) const {
   const QString raw = FStrings.ReadString("StringRes", QString::fromLatin1(AKey), QString());
   return raw.isEmpty() ? AFallback : ConvertEscapes(raw, TEscapeDirection::edDecode);
+}
+
+QString TGalleryPack::Text(const char* AKey, const QString& AFallback,
+                           const QString& AArgument) const {
+  const QString format = Text(AKey, AFallback);
+  const FormatArg argument = FormatArg::Text(AArgument);
+  return FormatText(format, std::span(&argument, 1)).value_or(format);
 }
 
 QString TGalleryPack::KarbinText(const char* AKey, const QString& AFallback) const {

@@ -15,6 +15,8 @@ class TGalleryPack {
   explicit TGalleryPack(const QString& APackFolder);
 
   QString Text(const char* AKey, const QString& AFallback) const;
+  // The text formatted with one text argument for its "%s".
+  QString Text(const char* AKey, const QString& AFallback, const QString& AArgument) const;
   QString KarbinText(const char* AKey, const QString& AFallback) const;
   // The font set's entry of that number, on top of AFallback.
   QFont Font(int ANumber, const QFont& AFallback) const;

@@ -233,7 +233,7 @@ void AddLabels(QWidget* AParent, const TGalleryPack& APack, int AY) {
   const QFont font = PackFont(APack).Font;
   auto* plain = new TZunLabel(AParent);
   plain->SetFont(TZunFont{font, Qt::black});
-  plain->SetCaption(APack.Text("STR_About_FormTitle", "About %s").arg("Quillo"));
+  plain->SetCaption(APack.Text("STR_About_FormTitle", "About %s", "Quillo"));
   plain->move(kLeft, AY);
 
   auto* disabled = new TZunLabel(AParent);
@@ -270,7 +270,7 @@ void AddTitleBar(QWidget* AParent, const TGalleryPack& APack, int AY) {
   bar->LogoBar().SetLeft(4);
   bar->LogoBar().SetTop(4);
   bar->TitleBar().SetFont(TZunFont{APack.Font(4, TahomaFont(16, true).Font), Qt::white});
-  bar->TitleBar().SetCaption(APack.Text("STR_About_FormTitle", "About %s").arg("Quillo"));
+  bar->TitleBar().SetCaption(APack.Text("STR_About_FormTitle", "About %s", "Quillo"));
   bar->TitleBar().SetLeft(44);
   bar->TitleBar().SetTop(3);
   bar->SubtitleBar().SetFont(TZunFont{PackFont(APack).Font, QColor(233, 242, 245)});
@@ -278,7 +278,7 @@ void AddTitleBar(QWidget* AParent, const TGalleryPack& APack, int AY) {
   bar->SubtitleBar().SetLeft(44);
   bar->SubtitleBar().SetTop(22);
   bar->VersionBar().SetFont(TZunFont{PackFont(APack).Font, QColor(233, 242, 245)});
-  bar->VersionBar().SetCaption(APack.Text("STR_About_Label_Version", "Version: %s").arg("1.0"));
+  bar->VersionBar().SetCaption(APack.Text("STR_About_Label_Version", "Version: %s", "1.0"));
   bar->VersionBar().SetLeft(300);
   bar->VersionBar().SetTop(22);
 }
