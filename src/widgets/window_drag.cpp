@@ -1,6 +1,5 @@
 #include "widgets/window_drag.h"
 
-#include <QApplication>
 #include <QWindow>
 
 void TWindowDrag::Begin(QWidget* AWindow, QPointF AGlobalPos) {
@@ -15,7 +14,10 @@ void TWindowDrag::Follow(QPointF AGlobalPos) {
   if (!FWindow) return;
   const QPoint at = AGlobalPos.toPoint();
   if (!FMoving) {
-    if ((at - FPressPos).manhattanLength() < QApplication::startDragDistance()) return;
+    // Any move counts: the window system moves the window on from where the
+    // pointer is when it takes over, so a larger threshold would leave the
+    // window that far behind the pointer.
+    if (at == FPressPos) return;
     FMoving = true;
     QWindow* handle = FWindow->windowHandle();
     if (handle && handle->startSystemMove()) {

@@ -5,9 +5,9 @@
 #include <QWidget>
 
 // Moves a top-level window with the pointer while a mouse button is held.
-// Nothing moves until the pointer has travelled the drag distance: a window
-// manager that is handed the move takes the pointer to itself, so starting
-// it on the press would swallow the second click of a double-click. Then the
+// Nothing moves until the pointer moves: a window manager handed the move on
+// the press takes the pointer before a quick release reaches it, and then
+// eats the second click of a double-click. From the pointer's first move the
 // window system moves the window where it can (keeping the pointer until
 // release); otherwise, as with no window manager, the window is moved by
 // hand on every Follow.

@@ -36,9 +36,9 @@ class TProbeLabel : public TZunLabel {
 // Counts the pointer positions inside a drag (past the press, short of the
 // release point) that reach a window's widgets with the left button held.
 // The fallback drag needs them to follow the pointer; a move by the window
-// manager needs one, the move past the drag distance that hands the move
-// over, after which the manager holds the pointer and none arrive (the
-// program may still hear of the pointer where the drag began or ended).
+// manager needs one, the first, which hands the move over; after it the
+// manager holds the pointer and none arrive (the program may still hear of
+// the pointer where the drag began or ended).
 class TInDragMoveCounter : public QObject {
  public:
   TInDragMoveCounter(QWidget* AWindow, QPoint AFrom, QPoint ATo) : FWindow(AWindow), FFrom(AFrom), FTo(ATo) {
@@ -83,8 +83,12 @@ bool ShowAndSettle(QWidget* AWindow) {
 // events. The pauses leave the window manager time to take the pointer and
 // keep the press apart from any earlier one (no double click).
 void DragRealPointer(QPoint AFrom) {
+  // A real pointer reports the start of a drag a pixel at a time; the move
+  // is handed to the window manager from there.
+  const QPoint first = AFrom + QPoint(1, 0);
   QStringList args{"mousemove", QString::number(AFrom.x()), QString::number(AFrom.y()), "sleep", "0.5",
-                   "mousedown", "1", "sleep", "0.3"};
+                   "mousedown", "1", "sleep", "0.3", "mousemove", QString::number(first.x()),
+                   QString::number(first.y()), "sleep", "0.3"};
   for (int i = 1; i <= kSteps; ++i) {
     const QPoint at = AFrom + kDragOffset * i / kSteps;
     args << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "sleep" << "0.05";
@@ -158,9 +162,9 @@ void DoubleClickRealPointer(QPoint APos) {
   ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
 }
 
-// The first press of a double-click must not hand the pointer to the window
-// manager, or the second never arrives: a double-click on the title band
-// maximises, a second one restores.
+// A press alone hands nothing to the window manager, which would take the
+// pointer and eat the second click: a double-click on the title band
+// maximises, and a second one restores.
 TEST(WindowDragWithWindowManager, DoubleClickOnTheSkinTitleBandMaximisesAndRestores) {
   TSkinnedForm f;
   f.skin->Title().SetText(QStringLiteral("Skinned"));
