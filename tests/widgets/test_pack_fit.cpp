@@ -231,12 +231,12 @@ class TKarbinPack {
   TZunIniFile FFile;
 };
 
-}  // namespace
-
-TEST(PackFit, QuilloTextsFitTheirControls) {
+// Every text of a table in every shipped pack of one program.
+template <typename TPack, size_t N>
+void ExpectAllFit(const TFit (&AFits)[N]) {
   for (int id : kPackIds) {
-    const TQuilloPack pack(id);
-    for (const TFit& fit : kQuilloFits) {
+    const TPack pack(id);
+    for (const TFit& fit : AFits) {
       SCOPED_TRACE(testing::Message() << id << " " << fit.Key);
       const QString text = pack.Text(fit.Key);
       EXPECT_FALSE(text.isEmpty());
@@ -244,6 +244,12 @@ TEST(PackFit, QuilloTextsFitTheirControls) {
       EXPECT_TRUE(misfit.isEmpty()) << misfit.toStdString();
     }
   }
+}
+
+}  // namespace
+
+TEST(PackFit, QuilloTextsFitTheirControls) {
+  ExpectAllFit<TQuilloPack>(kQuilloFits);
 }
 
 TEST(PackFit, QuilloLinkRowsFitTheirPages) {
@@ -265,16 +271,7 @@ TEST(PackFit, QuilloLinkRowsFitTheirPages) {
 }
 
 TEST(PackFit, KarbinTextsFitItsWindow) {
-  for (int id : kPackIds) {
-    const TKarbinPack pack(id);
-    for (const TFit& fit : kKarbinFits) {
-      SCOPED_TRACE(testing::Message() << id << " " << fit.Key);
-      const QString text = pack.Text(fit.Key);
-      EXPECT_FALSE(text.isEmpty());
-      const QString misfit = Misfit(text, pack.Font(fit), fit.Width, fit.Height);
-      EXPECT_TRUE(misfit.isEmpty()) << misfit.toStdString();
-    }
-  }
+  ExpectAllFit<TKarbinPack>(kKarbinFits);
 }
 
 // One copyright line: the years agree between the two programs' packs.

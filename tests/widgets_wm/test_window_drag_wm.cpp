@@ -78,6 +78,18 @@ bool ShowAndSettle(QWidget* AWindow) {
   return false;
 }
 
+// Drives the X server's pointer with xdotool while this program keeps
+// handling its events.
+void RunXdotool(const QStringList& AArgs) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), AArgs);
+  ASSERT_TRUE(xdotool.waitForStarted(kWaitMs)) << "xdotool: " << xdotool.errorString().toStdString();
+  const bool finished = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000);
+  if (!finished) xdotool.kill();
+  ASSERT_TRUE(finished) << "xdotool did not finish";
+  ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+}
+
 // Presses the left button at AFrom on the X server's pointer, drags it by
 // kDragOffset in steps and releases, while this program keeps handling its
 // events. The pauses leave the window manager time to take the pointer and
@@ -94,13 +106,7 @@ void DragRealPointer(QPoint AFrom) {
     args << "mousemove" << QString::number(at.x()) << QString::number(at.y()) << "sleep" << "0.05";
   }
   args << "sleep" << "0.2" << "mouseup" << "1";
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), args);
-  ASSERT_TRUE(xdotool.waitForStarted(kWaitMs)) << "xdotool: " << xdotool.errorString().toStdString();
-  const bool finished = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000);
-  if (!finished) xdotool.kill();
-  ASSERT_TRUE(finished) << "xdotool did not finish";
-  ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+  RunXdotool(args);
 }
 
 // Waits for the window to arrive at AExpected, give or take a pixel or two.
@@ -151,15 +157,8 @@ TEST(WindowDragWithWindowManager, SkinTitleBandMovesTheFormThroughTheWindowManag
 
 // Double-clicks the real pointer at APos, well apart from any earlier click.
 void DoubleClickRealPointer(QPoint APos) {
-  QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"),
-                {"mousemove", QString::number(APos.x()), QString::number(APos.y()), "sleep", "0.6",
-                 "click", "--repeat", "2", "--delay", "80", "1"});
-  ASSERT_TRUE(xdotool.waitForStarted(kWaitMs)) << "xdotool: " << xdotool.errorString().toStdString();
-  const bool finished = QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000);
-  if (!finished) xdotool.kill();
-  ASSERT_TRUE(finished) << "xdotool did not finish";
-  ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+  RunXdotool({"mousemove", QString::number(APos.x()), QString::number(APos.y()), "sleep", "0.6",
+              "click", "--repeat", "2", "--delay", "80", "1"});
 }
 
 // A press alone hands nothing to the window manager, which would take the
