@@ -472,7 +472,7 @@ bool TZunSkinManager::HandleGripEvent(QEvent* AEvent) {
   // The outline shows the new size while the button is held; the form takes
   // it on release.
   const QPoint corner = LimitGripPoint(mouse->globalPosition().toPoint());
-  const QRect outline(FForm->pos(), corner);
+  const QRect outline(FForm->pos(), QSize(corner.x() - FForm->x(), corner.y() - FForm->y()));
   if (type != QEvent::MouseButtonRelease) {
     FGripBand->ShowAt(outline);
     return true;
