@@ -7,7 +7,6 @@
 #include "platform/trash.h"
 #include "util/path_utils.h"
 #include "util/pump_messages.h"
-#include "util/text_utils.h"
 
 #include <QByteArrayView>
 
@@ -119,7 +118,7 @@ QString TZKRAppCleaner::CategoryFolder(quint32 AScanType) const {
 bool TZKRAppCleaner::IsCurrentFolder(const QString& folder, const QString& real) const {
   const QString current = FFolders.CurrentFolder ? FFolders.CurrentFolder() : QString();
   // Also the same folder under another spelling or through a symlink.
-  return SameTextNoCase(folder, current) || real == platform::RealFolder(current);
+  return SamePath(folder, current) || real == platform::RealFolder(current);
 }
 
 QString TZKRAppCleaner::CategoryRoot(quint32 AScanType) const {

@@ -206,7 +206,7 @@ TEST_F(AppCleanerTest, TemporaryFolderThatIsTheCurrentFolderOrHoldsHomeIsNotScan
   MakeFolder(root + "tmp/inner");
   MakeFile(root + "tmp/inner/t");
   MakeSymlink(root + "cwd", root + "cwd_link");
-  MakeFolder(root + "CWD");  // another folder on this system, the same one by the rule
+  MakeFolder(root + "CWD");  // another folder on this system, whatever its spelling
   MakeFile(root + "CWD/x");
   struct Case {
     const char* name;
@@ -215,7 +215,7 @@ TEST_F(AppCleanerTest, TemporaryFolderThatIsTheCurrentFolderOrHoldsHomeIsNotScan
   };
   const Case cases[] = {
       {"same text", P("cwd/"), P("cwd/"), false},
-      {"ASCII case differs", P("CWD/"), P("cwd/"), false},
+      {"ASCII case differs: another folder", P("CWD/"), P("cwd/"), true},
       {"through a symlink", P("cwd_link/"), P("cwd/"), false},
       {"the home folder", P("home/"), P("cwd/"), false},
       {"above the home folder", tree.Root(), P("cwd/"), false},
