@@ -34,6 +34,7 @@ protected:
     for (const char* folder : {"tmp", "cwd", "recent", "config", "cache", "home"})
       MakeFolder(root + folder);
     cleaner.SetFolders(TreeFolders(tree.Root()));
+    cleaner.SetTempMinAgeHours(0);  // the files here are all fresh
     RecordReports(cleaner, &reports);
   }
   QString P(const char* relative) const { return tree.Root() + QString::fromUtf8(relative); }
@@ -344,6 +345,7 @@ TEST_F(AppCleanerTest, TemporaryFilesListOnlyTheUsersOwnEntries) {
   const int status = RunAs(kNobodyUid, kNobodyGid, [base] {
     TZKRAppCleaner other;
     other.SetFolders(TreeFolders(base));
+    other.SetTempMinAgeHours(0);
     QSet<QString> found;
     other.SetOnScanning([&](quint32 type, const QString& name, quint32, const TFileTime*, quint32) {
       if (type == 1) found.insert(name);

@@ -118,7 +118,7 @@ TEST(PathRules, SamePathFoldsAsciiCaseOnlyUnderWindowsRules) {
       {u"/x/Temp"_qs, u"/x/Temps"_qs, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE((c.a + u" | " + c.b).toStdString());
+    SCOPED_TRACE((c.a + QStringLiteral(" | ") + c.b).toStdString());
     EXPECT_EQ(PathRules::Windows().SamePath(c.a, c.b), c.windows);
     EXPECT_EQ(PathRules::Posix().SamePath(c.a, c.b), c.posix);
     EXPECT_EQ(SamePath(c.a, c.b), c.posix);  // the host's rules on Linux
