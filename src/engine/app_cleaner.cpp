@@ -220,9 +220,10 @@ bool TZKRAppCleaner::LeftByTempRule(const FileFilter& filter, const platform::Wa
   if (!filter.temp) return false;
   const platform::FileEntry* data = entry.Query();
   if (!data) return true;  // vanished
-  const TZKRTempFolderRule::Verdict verdict = filter.temp->Judge(entry.NativeName(), entry.Depth(), *data);
-  if (verdict == TZKRTempFolderRule::Verdict::Kept) ++FScanKeptFilesCount;
-  return verdict != TZKRTempFolderRule::Verdict::Take;
+  using Verdict = TZKRTempFolderRule::Verdict;
+  const Verdict verdict = filter.temp->Judge(entry.NativeName(), entry.Depth(), *data);
+  if (verdict == Verdict::Kept) ++FScanKeptFilesCount;
+  return verdict != Verdict::Take;
 }
 
 void TZKRAppCleaner::ReportFolder(const QString& path) {

@@ -13,10 +13,11 @@ constexpr qint32 kMaxMinAgeHours = 24 * 366 * 100;
 }  // namespace
 
 TZKRTempFolderRule::TZKRTempFolderRule(quint32 uid, TFileTime now, qint32 minAgeHours)
-    : FUid(uid),
-      FKeepFrom(minAgeHours > 0
-                    ? std::max<TFileTime>(now - std::min(minAgeHours, kMaxMinAgeHours) * kFileTimePerHour, 1)
-                    : 0) {}
+    : FUid(uid), FKeepFrom(0) {
+  if (minAgeHours <= 0) return;
+  const TFileTime window = std::min(minAgeHours, kMaxMinAgeHours) * kFileTimePerHour;
+  FKeepFrom = std::max<TFileTime>(now - window, 1);  // 1, not 0: 0 means no age test
+}
 
 TFileTime TZKRTempFolderRule::LastTouched(const platform::FileEntry& entry) {
   const TFileTime structural = std::max(entry.changeTime, entry.lastWriteTime);
