@@ -58,6 +58,8 @@ int main(int argc, char* argv[]) {
   QTemporaryDir program;
   AppTab = new TZKRForm_AppTab;
   AppConfigs = new TAppConfigs(program.path());
+  // The tree is fresh: the temporary folder's age test would keep it all.
+  AppConfigs->SetTempMinAgeHours(0);
   AppOptions = new TZKRAppOptions(AppConfigs->DataPath());
   AppOptions->SetAppScanTypes(1);
   auto* window = new TfrmZKR;

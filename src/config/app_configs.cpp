@@ -15,6 +15,8 @@ const QString kVersion = QStringLiteral("Version");
 const QString kLanguageId = QStringLiteral("LanguageID");
 const QString kAutoUpdate = QStringLiteral("AutoUpdate");
 const QString kLastRunTime = QStringLiteral("LastRunTime");
+const QString kTempMinAgeHours = QStringLiteral("TempMinAgeHours");
+constexpr qint32 kDefaultTempMinAgeHours = 24;
 
 QString ConfigFileUnder(const QString& base) {
   const QChar sep = PathRules::Host().Separator();
@@ -34,6 +36,7 @@ TAppConfigs::TAppConfigs(const QString& basePath)
       FVersionString(QStringLiteral("1.5.1.1")),
       FLanguageID(1033),
       FAutoUpdate(true),
+      FTempMinAgeHours(kDefaultTempMinAgeHours),
       FLastRunTime(0),
       FCurrentRunTime(CurrentUtcFileTime()),
       FIni(FConfigFile) {}
@@ -57,6 +60,9 @@ bool TAppConfigs::Load() {
   FVersionString = FIni.ReadString(kGeneral, kVersion, FVersionString);
   FLanguageID = static_cast<quint16>(FIni.ReadInteger(kGeneral, kLanguageId, FLanguageID));
   FAutoUpdate = FIni.ReadBool(kQuillo, kAutoUpdate, FAutoUpdate);
+  // A negative age would read as "off" by accident; it keeps the current value.
+  const qint32 minAge = FIni.ReadInteger(kQuillo, kTempMinAgeHours, FTempMinAgeHours);
+  if (minAge >= 0) FTempMinAgeHours = minAge;
   bool ok = false;
   const qint64 last = FIni.ReadString(kQuillo, kLastRunTime, QString()).toLongLong(&ok, 10);
   if (ok) FLastRunTime = last;
@@ -69,5 +75,6 @@ bool TAppConfigs::Save() {
   ok = FIni.WriteInteger(kGeneral, kLanguageId, FLanguageID) && ok;
   ok = FIni.WriteBool(kQuillo, kAutoUpdate, FAutoUpdate) && ok;
   ok = FIni.WriteString(kQuillo, kLastRunTime, QString::number(FCurrentRunTime)) && ok;
+  ok = FIni.WriteInteger(kQuillo, kTempMinAgeHours, FTempMinAgeHours) && ok;
   return ok;
 }

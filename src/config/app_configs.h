@@ -32,6 +32,12 @@ public:
   bool AutoUpdate() const { return FAutoUpdate; }
   void SetAutoUpdate(bool value) { FAutoUpdate = value; }
 
+  // Entries of the shared temporary folder touched within this many hours
+  // are never offered for cleaning ("TempMinAgeHours" in "Quillo"; 0 turns
+  // the test off; a negative value in the file keeps the default).
+  qint32 TempMinAgeHours() const { return FTempMinAgeHours; }
+  void SetTempMinAgeHours(qint32 value) { FTempMinAgeHours = value; }
+
   TFileTime LastRunTime() const { return FLastRunTime; }
   TFileTime CurrentRunTime() const { return FCurrentRunTime; }
 
@@ -49,6 +55,7 @@ private:
   QString FVersionString;
   quint16 FLanguageID;
   bool FAutoUpdate;
+  qint32 FTempMinAgeHours;
   TFileTime FLastRunTime;
   TFileTime FCurrentRunTime;
   TZunIniFile FIni;

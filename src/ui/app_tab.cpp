@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <array>
 
+#include "config/app_configs.h"
 #include "engine/app_categories.h"
 #include "localisation/string_table.h"
 #include "options/app_options.h"
@@ -170,6 +171,7 @@ void TZKRForm_AppTab::Scan() {
 }
 
 void TZKRForm_AppTab::ProgressStartScan() {
+  if (FQuillo && AppConfigs) FQuillo->SetTempMinAgeHours(AppConfigs->TempMinAgeHours());
   if (FQuillo) FQuillo->DoScan(AppOptions->AppScanTypes());
   if (FProgressForm) FProgressForm->Close();
 }

@@ -25,12 +25,13 @@ wait_for() {
 }
 
 # A program folder of its own: the real binary with its packs and pictures,
-# and a configuration that names the language ($3).
+# and a configuration that names the language ($3) and turns the temporary
+# folder's age test off (the trees are made just before).
 make_program_folder() {  # $1: built program folder, $2: new folder, $3: language id
   mkdir -p "$2/Config"
   cp "$1/Quillo" "$2/"
   cp -r "$1/Langs" "$1/art" "$2/"
-  printf '[General]\r\nLanguageID=%s\r\n' "$3" >"$2/Config/Config.ini"
+  printf '[General]\r\nLanguageID=%s\r\n[Quillo]\r\nTempMinAgeHours=0\r\n' "$3" >"$2/Config/Config.ini"
 }
 
 # Real key presses into a window, made active first.

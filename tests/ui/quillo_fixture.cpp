@@ -27,6 +27,9 @@ QuilloFixture::QuilloFixture() {
     FEnv.push_back(std::make_unique<ScopedEnv>(name, tree.Path(folder).toUtf8().constData()));
   AppTab = new TZKRForm_AppTab;
   AppConfigs = new TAppConfigs(tree.Path("prog"));
+  // The tests' files are fresh; the age test of the temporary folder would
+  // keep them all.
+  AppConfigs->SetTempMinAgeHours(0);
   AppOptions = new TZKRAppOptions(AppConfigs->DataPath());
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "config/app_configs.h"
 #include "localisation/string_table.h"
 #include "options/app_options.h"
 #include "startup/global_objects.h"
@@ -103,6 +104,18 @@ TEST_F(AppPageTest, CleanDeletesTheTickedFilesAndReportsTheLeftOnes) {
   EXPECT_NE(window->lblStatus->Caption(), STR_ZKRForm_Label_Status0);
   const QString category = AppTab->Model().data(AppTab->Model().CategoryIndex(0), Qt::DisplayRole).toString();
   EXPECT_TRUE(category.contains(QStringLiteral("[3 files, 300 bytes]"))) << category.toStdString();
+}
+
+// Fresh entries of the shared temporary folder are not offered by default.
+TEST_F(AppPageTest, FreshTemporaryFilesAreKeptUnlessTheAgeTestIsOff) {
+  fixture.TempFile("fresh.tmp");
+  AppConfigs->SetTempMinAgeHours(24);
+  Scan();
+  EXPECT_EQ(AppTab->Model().FileCount(0), 0);
+  EXPECT_FALSE(window->btnAppClean->isEnabled());
+  AppConfigs->SetTempMinAgeHours(0);
+  Scan();
+  EXPECT_EQ(AppTab->Model().FileCount(0), 1);
 }
 
 // The links set the marks without the notifications: Clean keeps its state,
