@@ -25,7 +25,7 @@ chmod 700 "$WORK/run"
 export TMPDIR=$WORK/tmp XDG_CACHE_HOME=$WORK/cache HOME=$WORK/home XDG_DATA_HOME=$WORK/data
 export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-# Temporary files old enough for any rule that keeps fresh ones; one of them
+# Temporary files (the age test is off in the configuration); one of them
 # held open by another process. The cache category holds one file only: the
 # one to untick.
 for name in a.tmp b.tmp held.tmp; do head -c 2048 /dev/urandom >"$WORK/tmp/$name"; done
