@@ -26,6 +26,10 @@ mkdir -p "$WORK/program" "$WORK/runtime"
 chmod 700 "$WORK/runtime"
 # The runtime folder outside the trees: the toolkit would make one in TMPDIR.
 export QUILLO_PROGRAM_FOLDER=$WORK/program QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$WORK/runtime
+# The trees are fresh: both sides scan with the temporary folder's age test
+# off (gui_scan turns it off itself).
+mkdir -p "$WORK/program/Config"
+printf '[Quillo]\r\nTempMinAgeHours=0\r\n' >"$WORK/program/Config/Config.ini"
 
 # One tree: mean seconds of quillo-cli and of the page, and the page's memory.
 measure() {  # $1: name, $2: files
@@ -43,6 +47,10 @@ measure() {  # $1: name, $2: files
     page_total=$((page_total + $(sed -E 's/.*page_ms=([0-9]+).*/\1/' <<<"$line")))
     grow=$(($(sed -E 's/.*rss_kb_after=([0-9]+).*/\1/' <<<"$line") - $(sed -E 's/.*rss_kb_before=([0-9]+).*/\1/' <<<"$line")))
   done
+  # Both sides must have listed the same files.
+  local listed
+  listed=$(TMPDIR=$tree "$CLI" scan --categories 0 --json | python3 -c 'import json,sys; print(json.load(sys.stdin)["total"]["files"])')
+  [ "$listed" -eq "$rows" ] || { echo "quillo-cli listed $listed files, the page $rows" >&2; exit 1; }
   rm -rf "$tree"
   echo "$1 $2 $rows $((cli_total / RUNS)) $((gui_total / RUNS)) $grow $((page_total / RUNS))"
 }
