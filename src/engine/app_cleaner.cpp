@@ -35,6 +35,23 @@ struct TZKRAppCleaner::FileFilter {
   QByteArrayView requiredSuffix;  // exact, case-sensitive; empty: every file
   bool ownOnly = false;           // only entries owned by this user (shared temporary folder)
   quint32 uid = 0;
+
+  // What the walk will enter and query, guessed from the name alone so that
+  // another thread can read ahead. The entries right in the shared temporary
+  // folder are not read ahead: only the visitor decides which of them to open.
+  platform::FolderWalker::ReadAhead ReadAheadHints() const {
+    using platform::FileKind;
+    platform::FolderWalker::ReadAhead hints;
+    hints.enter = [own = ownOnly](QByteArrayView name, FileKind, int depth) {
+      return !name.startsWith('.') && !(own && depth == 0);
+    };
+    hints.stat = [own = ownOnly, suffix = requiredSuffix](QByteArrayView name, FileKind kind, int) {
+      if (name.startsWith('.')) return false;
+      if (kind == FileKind::Directory) return own;
+      return suffix.isEmpty() || name.endsWith(suffix);
+    };
+    return hints;
+  }
 };
 
 TZKRAppCleaner::TZKRAppCleaner(QObject* AOwner)
@@ -186,6 +203,7 @@ void TZKRAppCleaner::ScanFolder(quint32 AScanType, TZKRScanSimpleResult* record,
                                 const QString& root, const FileFilter& filter) {
   using platform::WalkAction;
   platform::FolderWalker walker;
+  walker.SetReadAhead(filter.ReadAheadHints());
   walker.Walk(root, [&](const QString& folder, const platform::WalkEntry& entry) {
     PumpMessages();
     if (FForceStop) return WalkAction::Stop;
