@@ -175,6 +175,7 @@ struct FolderWalker::State {
     if (size_t(top + 1) == levels.size()) levels.emplace_back();
     Level& level = levels[size_t(++top)];
     level.fd = std::move(read->fd);
+    read->parent.reset();  // the parent level's descriptor is the budget's to close
     level.name = read->name;
     level.id = read->id;
     level.read = std::move(read);
