@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -12,6 +14,11 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O
 // while the walk works through a few folders, and a bounded number of
 // descriptors and listings in memory.
 constexpr int kReadAhead = 24;
+constexpr unsigned kMaxReaders = 4;
+
+unsigned ReaderCount() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxReaders);
+}
 
 }  // namespace
 
@@ -37,7 +44,9 @@ void FolderRead::Run(quint64 device, const EntryHint* statHint, const AccessIden
 }
 
 FolderReadAhead::FolderReadAhead(quint64 device, EntryHint statHint, const AccessIdentity& who)
-    : device_(device), statHint_(std::move(statHint)), who_(who), thread_([this] { Loop(); }) {}
+    : device_(device), statHint_(std::move(statHint)), who_(who) {
+  for (unsigned i = ReaderCount(); i > 0; --i) threads_.emplace_back([this] { Loop(); });
+}
 
 FolderReadAhead::~FolderReadAhead() {
   {
@@ -45,7 +54,7 @@ FolderReadAhead::~FolderReadAhead() {
     quit_ = true;
   }
   work_.notify_all();
-  thread_.join();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 void FolderReadAhead::Post(const std::vector<std::shared_ptr<FolderRead>>& reads) {
@@ -57,7 +66,7 @@ void FolderReadAhead::Post(const std::vector<std::shared_ptr<FolderRead>>& reads
       queue_.push_front(*it);
     }
   }
-  work_.notify_one();
+  work_.notify_all();
 }
 
 bool FolderReadAhead::Take(const std::shared_ptr<FolderRead>& read) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -45,8 +46,8 @@ struct FolderRead {
   void Run(quint64 device, const EntryHint* statHint, const AccessIdentity& who);
 };
 
-// Reads posted folders on a thread of its own while the walk goes on, a
-// bounded number ahead. The walk takes each read when it enters that folder
+// Reads posted folders on threads of their own (one per processor, at most
+// a few) while the walk goes on, a bounded number ahead. The walk takes each read when it enters that folder
 // (waiting only for one already being read; one not started yet it reads
 // itself) and drops those it passes by.
 class FolderReadAhead {
@@ -79,7 +80,7 @@ private:
   std::deque<std::shared_ptr<FolderRead>> queue_;
   int done_ = 0;  // read and not yet taken
   bool quit_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace platform
