@@ -86,10 +86,12 @@ bool IsOpenByAnyProcess(dev_t device, ino_t inode, int ignoreOwnFd) {
 OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t inode,
                              bool breaksIgnored, int* leaseFd) {
   *leaseFd = -1;
-  // The caller saw a regular file an instant ago. Should a FIFO have been
-  // swapped in since, O_NONBLOCK keeps the open from waiting and O_NOCTTY a
-  // terminal from being taken; a socket or symlink fails to open; the
-  // identity check refuses whatever is not the file seen.
+  // The caller stat'ed a regular file an instant ago, so the name is opened
+  // directly: a reopen through /proc costs more than the rest of the delete.
+  // Should something be swapped in within that instant, a symlink or socket
+  // fails to open, O_NONBLOCK keeps a FIFO from waiting and O_NOCTTY a
+  // terminal from being taken (a device node needs root to make), and the
+  // identity check below refuses whatever is not the file seen.
   UniqueFd file(::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
   if (!file.Valid()) {
     switch (errno) {
