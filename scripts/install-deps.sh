@@ -11,7 +11,8 @@ PACKAGES=(
   util-linux procps python3 xvfb xauth openbox xdotool x11-utils
   fonts-wine fonts-wqy-microhei
   osslsigncode librsvg2-bin libxml2-utils
-  hyperfine time fd-find strace
+  hyperfine time
+  fd-find strace
 )
 
 # One query for all packages; a package dpkg does not know is missing too.
