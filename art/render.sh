@@ -97,6 +97,24 @@ cell skin_frame.svg skin_frame_bottom.png 10 40 1 10; check skin_frame_bottom.pn
 cell skin_frame.svg skin_frame_left.png   0  35 4 1;  check skin_frame_left.png 4 1
 cell skin_frame.svg skin_frame_right.png  36 35 4 1;  check skin_frame_right.png 4 1
 
+# desktop icons (hicolor theme): the hand-tuned small cells where the sheet
+# has them, the 128 cell scaled for the other sizes, and the 128 cell as the
+# scalable icon (the sheet with its page cut to that cell).
+icons=icons/hicolor
+for app in quillo karbin; do
+    mkdir -p "$icons/scalable/apps"
+    sed -e '0,/width="224"/s//width="128"/' -e '0,/viewBox="0 0 224 128"/s//viewBox="0 0 128 128"/' \
+        ${app}_logo.svg > "$icons/scalable/apps/$app.svg"
+    for size in 16 24 32 48 64 128 256; do
+        mkdir -p "$icons/${size}x${size}/apps"
+        case $size in
+            16|24|32) cp "$out/${app}_logo_$size.png" "$icons/${size}x${size}/apps/$app.png" ;;
+            *) rsvg-convert -w $size -h $size "$icons/scalable/apps/$app.svg" \
+                   -o "$icons/${size}x${size}/apps/$app.png" ;;
+        esac
+    done
+done
+
 # review sheet (not used by the programs)
 rsvg-convert contact_sheet.svg -o contact_sheet.png
 

@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   util-linux procps python3 xvfb xauth openbox xdotool x11-utils
   fonts-wine fonts-wqy-microhei
-  osslsigncode librsvg2-bin libxml2-utils
+  osslsigncode librsvg2-bin libxml2-utils desktop-file-utils
   hyperfine time
   fd-find strace
 )

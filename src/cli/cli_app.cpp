@@ -77,10 +77,11 @@ void WriteScan(const CliOptions& cli, const ScanReport& report) {
   else WriteScanText(stdout, report, cli.list);
 }
 
-int RunScan(const CliOptions& cli, LoadedOptions& loaded) {
+int RunScan(const CliOptions& cli, LoadedOptions& loaded, const TAppConfigs& configs) {
   StopSignal stop;
   TerminalProgress progress;
   ScanRunner runner(stop, progress);
+  runner.SetTempMinAgeHours(configs.TempMinAgeHours());
   const ScanReport report = runner.Run(BuildSelection(cli, loaded.Options()), cli.list);
   WriteScan(cli, report);
   if (report.stopped) Complain(QStringLiteral("stopped; the results are incomplete"));
@@ -94,10 +95,11 @@ bool ConfirmClean(const CliOptions& cli, const ScanReport& report, StopSignal& s
   return Confirm(STR_ZKRForm_0, stop);
 }
 
-int RunClean(const CliOptions& cli, LoadedOptions& loaded) {
+int RunClean(const CliOptions& cli, LoadedOptions& loaded, const TAppConfigs& configs) {
   StopSignal stop;
   TerminalProgress progress;
   ScanRunner runner(stop, progress);
+  runner.SetTempMinAgeHours(configs.TempMinAgeHours());
   const ScanReport report = runner.Run(BuildSelection(cli, loaded.Options()), true);
   if (report.stopped) {
     WriteScan(cli, report);
@@ -143,12 +145,13 @@ int RunCli(const QStringList& args) {
   if (cli.command == CliCommand::Clean && !cli.yes && ::isatty(STDIN_FILENO) != 1)
     return UsageError(QStringLiteral("refusing to clean without --yes: standard input is not a terminal"));
 
-  const TAppConfigs configs(CliProgramFolder());
+  TAppConfigs configs(CliProgramFolder());
+  configs.Load();  // read only: the window program owns the file
   LoadedOptions loaded(configs.DataPath());
   switch (cli.command) {
     case CliCommand::Categories: return RunCategories(cli, loaded);
-    case CliCommand::Scan: return RunScan(cli, loaded);
-    case CliCommand::Clean: return RunClean(cli, loaded);
+    case CliCommand::Scan: return RunScan(cli, loaded, configs);
+    case CliCommand::Clean: return RunClean(cli, loaded, configs);
     case CliCommand::Help: break;
   }
   return kExitDone;

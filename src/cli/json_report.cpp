@@ -47,6 +47,8 @@ void WriteScanMembers(JsonWriter& json, const ScanReport& report, bool list, QSt
   json.BeginObject();
   WriteAmount(json, report.TotalFiles(), report.TotalBytes());
   json.EndObject();
+  json.Key(u"kept");
+  json.Int(report.kept);
 }
 
 void WriteTrash(JsonWriter& json, const platform::EmptyTrashReport& trash) {

@@ -1,6 +1,7 @@
 #include "cli/program_folder.h"
 
 #include "platform/file_names.h"
+#include "platform/folders.h"
 #include "util/folder_utils.h"
 #include "util/path_utils.h"
 
@@ -9,5 +10,5 @@
 QString CliProgramFolder() {
   const char* overridden = std::getenv("QUILLO_PROGRAM_FOLDER");
   if (overridden && *overridden == '/') return IncludeBackslash(platform::NativeToText(overridden));
-  return ProgramFolder();
+  return platform::SettingsFolderOf(ProgramFolder());
 }

@@ -30,6 +30,8 @@ struct CategoryResult {
 struct ScanReport {
   std::vector<CategoryResult> categories;  // the selected ones, in id order
   const TZKRExtCleaner* extCleaner = nullptr;
+  // Entries of the temporary folder left because they were recent or live.
+  qint64 kept = 0;
   bool filesKept = false;
   bool stopped = false;  // Ctrl-C ended the scan early
 

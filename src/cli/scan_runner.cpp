@@ -54,6 +54,7 @@ void ScanRunner::RunAppScan(quint32 bits, bool keepFiles, ScanReport& report) {
   });
   app_.DoScan(bits);
   app_.SetOnScanning({});
+  report.kept = app_.ScanKeptFilesCount();
 
   for (int i = 0; i < app_.ScanSimpleResultsCount(); ++i) {
     const TZKRScanSimpleResult* result = app_.ScanSimpleResults(i);

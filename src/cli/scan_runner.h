@@ -21,6 +21,8 @@ public:
   ScanReport Run(const ScanSelection& selection, bool keepFiles);
 
   const TZKRAppCleaner& AppCleaner() const { return app_; }
+  // The age under which entries of the temporary folder are kept.
+  void SetTempMinAgeHours(qint32 hours) { app_.SetTempMinAgeHours(hours); }
 
 private:
   void RunAppScan(quint32 bits, bool keepFiles, ScanReport& report);

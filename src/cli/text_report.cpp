@@ -44,6 +44,7 @@ void WriteCategories(std::FILE* out, const ScanReport& report, bool list) {
 void WriteScanTotals(std::FILE* out, const ScanReport& report) {
   Line(out, Format(STR_ZKRForm_5, {FormatArg::Int64(report.TotalFiles()),
                                    FormatArg::Text(FormatSize(report.TotalBytes()))}));
+  if (report.kept > 0) Line(out, QStringLiteral("%1 recent or live files kept").arg(report.kept));
 }
 
 void WriteTrash(std::FILE* out, const platform::EmptyTrashReport& trash) {

@@ -1,5 +1,6 @@
 #include "config/app_configs.h"
 
+#include "platform/folders.h"
 #include "util/folder_utils.h"
 #include "util/path_utils.h"
 
@@ -14,6 +15,8 @@ const QString kVersion = QStringLiteral("Version");
 const QString kLanguageId = QStringLiteral("LanguageID");
 const QString kAutoUpdate = QStringLiteral("AutoUpdate");
 const QString kLastRunTime = QStringLiteral("LastRunTime");
+const QString kTempMinAgeHours = QStringLiteral("TempMinAgeHours");
+constexpr qint32 kDefaultTempMinAgeHours = 24;
 
 QString ConfigFileUnder(const QString& base) {
   const QChar sep = PathRules::Host().Separator();
@@ -22,7 +25,7 @@ QString ConfigFileUnder(const QString& base) {
 
 }  // namespace
 
-TAppConfigs::TAppConfigs() : TAppConfigs(ProgramFolder()) {}
+TAppConfigs::TAppConfigs() : TAppConfigs(platform::SettingsFolderOf(ProgramFolder())) {}
 
 TAppConfigs::TAppConfigs(const QString& basePath)
     : FBasePath(IncludeBackslash(basePath)),
@@ -33,6 +36,7 @@ TAppConfigs::TAppConfigs(const QString& basePath)
       FVersionString(QStringLiteral("1.5.1.1")),
       FLanguageID(1033),
       FAutoUpdate(true),
+      FTempMinAgeHours(kDefaultTempMinAgeHours),
       FLastRunTime(0),
       FCurrentRunTime(CurrentUtcFileTime()),
       FIni(FConfigFile) {}
@@ -56,6 +60,9 @@ bool TAppConfigs::Load() {
   FVersionString = FIni.ReadString(kGeneral, kVersion, FVersionString);
   FLanguageID = static_cast<quint16>(FIni.ReadInteger(kGeneral, kLanguageId, FLanguageID));
   FAutoUpdate = FIni.ReadBool(kQuillo, kAutoUpdate, FAutoUpdate);
+  // A negative age would read as "off" by accident; it keeps the current value.
+  const qint32 minAge = FIni.ReadInteger(kQuillo, kTempMinAgeHours, FTempMinAgeHours);
+  if (minAge >= 0) FTempMinAgeHours = minAge;
   bool ok = false;
   const qint64 last = FIni.ReadString(kQuillo, kLastRunTime, QString()).toLongLong(&ok, 10);
   if (ok) FLastRunTime = last;
@@ -68,5 +75,6 @@ bool TAppConfigs::Save() {
   ok = FIni.WriteInteger(kGeneral, kLanguageId, FLanguageID) && ok;
   ok = FIni.WriteBool(kQuillo, kAutoUpdate, FAutoUpdate) && ok;
   ok = FIni.WriteString(kQuillo, kLastRunTime, QString::number(FCurrentRunTime)) && ok;
+  ok = FIni.WriteInteger(kQuillo, kTempMinAgeHours, FTempMinAgeHours) && ok;
   return ok;
 }

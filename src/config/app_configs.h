@@ -10,7 +10,8 @@
 // they are assigned; Save writes the whole file at the end of a run.
 class TAppConfigs {
 public:
-  // The program folder is the folder of the running program.
+  // Config/ and data/ under the running program's folder, or under the
+  // user's settings folder when the program is installed.
   TAppConfigs();
   // A configuration rooted in another folder (tests, tools).
   explicit TAppConfigs(const QString& basePath);
@@ -31,6 +32,12 @@ public:
   bool AutoUpdate() const { return FAutoUpdate; }
   void SetAutoUpdate(bool value) { FAutoUpdate = value; }
 
+  // Entries of the shared temporary folder touched within this many hours
+  // are never offered for cleaning ("TempMinAgeHours" in "Quillo"; 0 turns
+  // the test off; a negative value in the file keeps the default).
+  qint32 TempMinAgeHours() const { return FTempMinAgeHours; }
+  void SetTempMinAgeHours(qint32 value) { FTempMinAgeHours = value; }
+
   TFileTime LastRunTime() const { return FLastRunTime; }
   TFileTime CurrentRunTime() const { return FCurrentRunTime; }
 
@@ -48,6 +55,7 @@ private:
   QString FVersionString;
   quint16 FLanguageID;
   bool FAutoUpdate;
+  qint32 FTempMinAgeHours;
   TFileTime FLastRunTime;
   TFileTime FCurrentRunTime;
   TZunIniFile FIni;

@@ -7,9 +7,10 @@
 #include "platform/trash.h"
 #include "util/path_utils.h"
 #include "util/pump_messages.h"
-#include "util/text_utils.h"
 
 #include <QByteArrayView>
+
+#include <optional>
 
 namespace {
 
@@ -33,8 +34,8 @@ bool TakesInHome(const QString& realRoot, const QString& realHome) {
 // Which files of a walked folder count.
 struct TZKRAppCleaner::FileFilter {
   QByteArrayView requiredSuffix;  // exact, case-sensitive; empty: every file
-  bool ownOnly = false;           // only entries owned by this user (shared temporary folder)
-  quint32 uid = 0;
+  // The shared temporary folder: what of it is the user's to clean.
+  std::optional<TZKRTempFolderRule> temp;
 
   // What the walk will enter and query, guessed from the name alone so that
   // another thread can read ahead. The entries right in the shared temporary
@@ -42,12 +43,14 @@ struct TZKRAppCleaner::FileFilter {
   platform::FolderWalker::ReadAhead ReadAheadHints() const {
     using platform::FileKind;
     platform::FolderWalker::ReadAhead hints;
-    hints.enter = [own = ownOnly](QByteArrayView name, FileKind, int depth) {
-      return !name.startsWith('.') && !(own && depth == 0);
+    hints.enter = [shared = temp.has_value()](QByteArrayView name, FileKind, int depth) {
+      return !name.startsWith('.') && !(shared && depth == 0);
     };
-    hints.stat = [own = ownOnly, suffix = requiredSuffix](QByteArrayView name, FileKind kind, int) {
+    // The temporary-folder rule judges folders by their data too.
+    hints.stat = [shared = temp.has_value(), suffix = requiredSuffix](QByteArrayView name,
+                                                                     FileKind kind, int) {
       if (name.startsWith('.')) return false;
-      if (kind == FileKind::Directory) return own;
+      if (kind == FileKind::Directory) return shared;
       return suffix.isEmpty() || name.endsWith(suffix);
     };
     return hints;
@@ -55,15 +58,20 @@ struct TZKRAppCleaner::FileFilter {
 };
 
 TZKRAppCleaner::TZKRAppCleaner(QObject* AOwner)
-    : TZKRBaseCleaner(AOwner), FFolders(TZKRAppFolders::System()) {}
+    : TZKRBaseCleaner(AOwner),
+      FFolders(TZKRAppFolders::System()),
+      FClock([] { return CurrentUtcFileTime(); }) {}
 
 TZKRAppCleaner::~TZKRAppCleaner() = default;
 
 void TZKRAppCleaner::SetFolders(TZKRAppFolders value) { FFolders = std::move(value); }
 
+void TZKRAppCleaner::SetClock(std::function<TFileTime()> clock) { FClock = std::move(clock); }
+
 qint32 TZKRAppCleaner::DoScan(quint32 AScanTypes) {
   if (FOnBeginScan) FOnBeginScan(this);
   ResetForScan(AScanTypes);
+  FScanKeptFilesCount = 0;
   const auto body = [this] {
     RebuildResults();
     if (FIsNoGuard) FDeleter = std::make_unique<platform::FileDeleter>();
@@ -136,7 +144,7 @@ QString TZKRAppCleaner::CategoryFolder(quint32 AScanType) const {
 bool TZKRAppCleaner::IsCurrentFolder(const QString& folder, const QString& real) const {
   const QString current = FFolders.CurrentFolder ? FFolders.CurrentFolder() : QString();
   // Also the same folder under another spelling or through a symlink.
-  return SameTextNoCase(folder, current) || real == platform::RealFolder(current);
+  return SamePath(folder, current) || real == platform::RealFolder(current);
 }
 
 QString TZKRAppCleaner::CategoryRoot(quint32 AScanType) const {
@@ -173,9 +181,8 @@ qint32 TZKRAppCleaner::ScanCategoryFolder(quint32 AScanType) {
     case zacPrefetch: filter.requiredSuffix = ".pf"; break;
     case zacFlashCookies: filter.requiredSuffix = ".sol"; break;
     case zacTempFiles:
-      // Shared by every user here: only the user's own entries are junk of theirs.
-      filter.ownOnly = true;
-      filter.uid = platform::CurrentUserId();
+      filter.temp.emplace(platform::CurrentUserId(), FClock ? FClock() : CurrentUtcFileTime(),
+                          FTempMinAgeHours);
       break;
     default: break;
   }
@@ -210,10 +217,7 @@ void TZKRAppCleaner::ScanFolder(quint32 AScanType, TZKRScanSimpleResult* record,
     const QByteArrayView name = entry.NativeName();
     if (name.startsWith('.')) return WalkAction::Skip;  // hidden, files and folders alike
     if (entry.IsFolder()) {
-      if (filter.ownOnly) {
-        const platform::FileEntry* data = entry.Query();
-        if (!data || data->ownerId != filter.uid) return WalkAction::Skip;
-      }
+      if (LeftByTempRule(filter, entry)) return WalkAction::Skip;
       FPathBuffer.resize(0);
       FPathBuffer.append(folder).append(entry.Name()).append(u'/');
       ReportFolder(FPathBuffer);
@@ -224,12 +228,22 @@ void TZKRAppCleaner::ScanFolder(quint32 AScanType, TZKRScanSimpleResult* record,
       return WalkAction::Continue;
     const platform::FileEntry* data = entry.Query();
     if (!data || data->kind == platform::FileKind::Directory) return WalkAction::Continue;
-    if (filter.ownOnly && data->ownerId != filter.uid) return WalkAction::Continue;
+    if (LeftByTempRule(filter, entry)) return WalkAction::Continue;
     FPathBuffer.resize(0);
     FPathBuffer.append(folder).append(entry.Name());
     ReportFile(AScanType, record, FPathBuffer, *data);
     return WalkAction::Continue;
   });
+}
+
+bool TZKRAppCleaner::LeftByTempRule(const FileFilter& filter, const platform::WalkEntry& entry) {
+  if (!filter.temp) return false;
+  const platform::FileEntry* data = entry.Query();
+  if (!data) return true;  // vanished
+  using Verdict = TZKRTempFolderRule::Verdict;
+  const Verdict verdict = filter.temp->Judge(entry.NativeName(), entry.Depth(), *data);
+  if (verdict == Verdict::Kept) ++FScanKeptFilesCount;
+  return verdict != Verdict::Take;
 }
 
 void TZKRAppCleaner::ReportFolder(const QString& path) {

@@ -5,6 +5,7 @@
 #include "engine/base_cleaner.h"
 #include "engine/cleaner_events.h"
 #include "engine/scan_types.h"
+#include "engine/temp_folder_rule.h"
 #include "platform/file_entry.h"
 #include "util/file_time.h"
 
@@ -17,6 +18,7 @@
 
 namespace platform {
 class FileDeleter;
+class WalkEntry;
 }
 
 // Raised for every folder entered (AScanType 0, the folder's path ending with
@@ -68,6 +70,18 @@ public:
   const TZKRAppFolders& Folders() const { return FFolders; }
   void SetFolders(TZKRAppFolders value);
 
+  // Entries of the temporary folder touched within this many hours are kept
+  // (24 unless set; 0 or less turns the age test off).
+  qint32 TempMinAgeHours() const { return FTempMinAgeHours; }
+  void SetTempMinAgeHours(qint32 value) { FTempMinAgeHours = value; }
+  // Where "now" comes from for that test (tests move it).
+  void SetClock(std::function<TFileTime()> clock);
+
+  // Entries of the temporary folder that the last scan kept because they
+  // were recent or the live state of a running system (a kept folder counts
+  // once, its contents are not looked at).
+  qint32 ScanKeptFilesCount() const { return FScanKeptFilesCount; }
+
 protected:
   // One per category 0 to 9; 0, or 1 for the two categories without a scanner.
   virtual qint32 ScanTempFiles();
@@ -101,6 +115,9 @@ private:
   void ReportFile(quint32 AScanType, TZKRScanSimpleResult* record, const QString& path,
                   const platform::FileEntry& entry);
   void ReportFolder(const QString& path);
+  // Whether the temporary-folder rule of the filter leaves the entry alone;
+  // counts what it keeps.
+  bool LeftByTempRule(const FileFilter& filter, const platform::WalkEntry& entry);
   TZKRScanSimpleResult* ResultOf(quint32 AScanType);
 
   std::vector<std::unique_ptr<TZKRScanSimpleResult>> FScanSimpleResults;
@@ -113,4 +130,7 @@ private:
   const platform::FileEntry* FScanningEntry = nullptr;
   std::unique_ptr<platform::FileDeleter> FDeleter;  // no-guard mode, one per scan
   QString FPathBuffer;  // reused for every reported path
+  qint32 FTempMinAgeHours = TZKRTempFolderRule::kDefaultMinAgeHours;
+  std::function<TFileTime()> FClock;
+  qint32 FScanKeptFilesCount = 0;
 };

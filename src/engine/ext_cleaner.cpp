@@ -149,7 +149,7 @@ void TZKRExtCleaner::ScanRoot(ScanState& state, int dirIndex) {
   const bool includeSub = FScanOptions->DirIncludeSub(dirIndex);
   const QString key = IncludeBackslash(text);
   for (const QString& taken : state.rootKeys) {
-    if (SameTextNoCase(taken, key)) return;
+    if (SamePath(taken, key)) return;
   }
   platform::FileIdentity rootId;
   // A relative text is never resolved against the current folder; a root

@@ -1,5 +1,6 @@
 #include "engine/ext_scan_option.h"
 
+#include "util/path_utils.h"
 #include "util/text_utils.h"
 
 namespace {
@@ -16,7 +17,7 @@ int TZKRExtScanOption::AddDir(const QString& ADir, bool AIncludeSubDir) {
   const QString dir = TrimBlanks(ADir);
   if (dir.isEmpty()) return -1;
   for (size_t i = 0; i < FDirs.size(); ++i) {
-    if (SameTextNoCase(FDirs[i].path, dir)) {
+    if (SamePath(FDirs[i].path, dir)) {
       FDirs[i].includeSub = AIncludeSubDir;
       return int(i);
     }

@@ -7,8 +7,9 @@
 
 // What the extension-files scan looks for: folders (each with an
 // include-subfolders flag), extension entries, the attribute mask that decides
-// which entries a folder listing returns, and the age filter. Folders and
-// extensions are trimmed and kept unique under CompareNoCase.
+// which entries a folder listing returns, and the age filter. Both lists are
+// trimmed and kept unique: extensions under CompareNoCase, folders under the
+// host's path comparison (on POSIX "Temp" and "temp" are two folders).
 class TZKRExtScanOption {
 public:
   static constexpr quint32 kDefaultFileAttribute = 0xFFFC;  // all but read-only and hidden

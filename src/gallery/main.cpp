@@ -1,6 +1,8 @@
 // zun-gallery: one skinned window showing the widget kit's controls in their
 // states with the shipped artwork, for reviewing looks after a change.
-// `zun-gallery --grab FILE.png` writes a picture of the window and exits.
+// `zun-gallery --lang 2052` shows the captions and fonts of that language
+// pack (default 1033); `--grab FILE.png` writes a picture of the window and
+// exits.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "gallery/gallery_pack.h"
 #include "widgets/image_button.h"
 #include "widgets/karbin_image_button.h"
 #include "widgets/label.h"
@@ -47,6 +50,10 @@ QImage ArtImage(const QString& AName) {
 
 QPixmap ArtPixmap(const QString& AName) { return QPixmap::fromImage(ArtImage(AName)); }
 
+QString PackFolder(const QString& ALanguageID) {
+  return QCoreApplication::applicationDirPath() + "/Langs/" + ALanguageID;
+}
+
 // The four state pictures of one artwork family (NAME_normal, _hover,
 // _pressed, _disabled), read once for a whole row of buttons.
 struct TFamily {
@@ -71,16 +78,6 @@ TZunFont TahomaFont(int APixelSize, bool ABold = false, QColor AColor = Qt::blac
 // The states a row of image buttons shows, left to right.
 enum class TLook { Normal, Hover, Pressed, Disabled };
 constexpr TLook kLooks[] = {TLook::Normal, TLook::Hover, TLook::Pressed, TLook::Disabled};
-
-QString LookName(TLook ALook) {
-  switch (ALook) {
-    case TLook::Normal: return "Normal";
-    case TLook::Hover: return "Hover";
-    case TLook::Pressed: return "Pressed";
-    case TLook::Disabled: return "Disabled";
-  }
-  return {};
-}
 
 // Hover and pressed have no setter: they follow the pointer, so the events
 // a real pointer would send put the button into them.
@@ -112,6 +109,12 @@ TZunLabel* AddHeading(QWidget* AParent, const QString& AText, int AY) {
   return label;
 }
 
+// The window font of the pack (font set entry 1, or 3 for bold) with a
+// colour: what the dialogs draw their captions in.
+TZunFont PackFont(const TGalleryPack& APack, bool ABold = false, QColor AColor = Qt::black) {
+  return TZunFont{APack.Font(ABold ? 3 : 1, TahomaFont(11, ABold).Font), AColor};
+}
+
 // A Quillo image button showing the pictures of AFamily.
 TZunImageButton* AddImageButton(QWidget* AParent, const TFamily& AFamily, QRect AGeometry) {
   auto* button = new TZunImageButton(AParent);
@@ -123,24 +126,28 @@ TZunImageButton* AddImageButton(QWidget* AParent, const TFamily& AFamily, QRect 
   return button;
 }
 
-// Four Quillo image buttons built from one picture family.
+// Four Quillo image buttons built from one picture family, one per look,
+// with the given captions.
 void AddQuilloRow(QWidget* AParent, const QString& AFamily, QSize ASize, int AY,
+                  const TZunFont& AFont, const QStringList& ACaptions,
                   QList<TZunPushControl*>& ioButtons, QList<TLook>& ioLooks) {
   const TFamily family = LoadFamily(AFamily);
   int x = kLeft;
   for (TLook look : kLooks) {
     TZunImageButton* button = AddImageButton(AParent, family, QRect(QPoint(x, AY), ASize));
-    button->SetFont(TahomaFont(11));
-    button->SetCaption(LookName(look));
+    button->SetFont(AFont);
+    button->SetCaption(ACaptions.value(int(look)));
     ioButtons.append(button);
     ioLooks.append(look);
     x += ASize.width() + kGap;
   }
 }
 
-void AddStartRow(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButtons,
-                 QList<TLook>& ioLooks) {
+void AddStartRow(QWidget* AParent, const TGalleryPack& APack, int AY,
+                 QList<TZunPushControl*>& ioButtons, QList<TLook>& ioLooks) {
   const TFamily family = LoadFamily("karbin_start");
+  const QFont font = APack.KarbinFont("FormQXMain.btnStart.Font", TahomaFont(13, true).Font);
+  const QString caption = APack.KarbinText("FormQXMain.btnStart.Caption", "Start!");
   int x = kLeft;
   for (TLook look : kLooks) {
     auto* button = new karbin::TZunImageButton(AParent);
@@ -148,8 +155,8 @@ void AddStartRow(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButtons,
     button->SetPicMouseHover(family.Hover);
     button->SetPicMouseDown(family.Pressed);
     button->SetPicDisabled(family.Disabled);
-    button->SetFont(TahomaFont(11, true));
-    button->SetCaption("Start (" + LookName(look) + ")");
+    button->SetFont(TZunFont{font, Qt::black});
+    button->SetCaption(caption);
     button->setGeometry(x, AY, 130, 30);
     ioButtons.append(button);
     ioLooks.append(look);
@@ -185,17 +192,17 @@ void AddCaptionButtons(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButt
 
 // The two border styles in their states, and the focus frame; drawn on a
 // plain face so the lines show.
-TZunImageButton* AddBorderRow(QWidget* AParent, int AY, QList<TZunPushControl*>& ioButtons,
-                              QList<TLook>& ioLooks) {
+TZunImageButton* AddBorderRow(QWidget* AParent, const TGalleryPack& APack, int AY,
+                              QList<TZunPushControl*>& ioButtons, QList<TLook>& ioLooks) {
   const struct {
-    const char* Caption;
+    QString Caption;
     TZunImageButtonStyle Style;
     TLook Look;
-  } kinds[] = {{"Flat, hover", ZunImageButtonStyle_WinFlat, TLook::Hover},
-               {"Flat, pressed", ZunImageButtonStyle_WinFlat, TLook::Pressed},
-               {"Raised", ZunImageButtonStyle_WinNormal, TLook::Normal},
-               {"Raised, pressed", ZunImageButtonStyle_WinNormal, TLook::Pressed},
-               {"Raised, disabled", ZunImageButtonStyle_WinNormal, TLook::Disabled}};
+  } kinds[] = {{APack.Text("STR_OK", "OK"), ZunImageButtonStyle_WinFlat, TLook::Hover},
+               {APack.Text("STR_Cancel", "Cancel"), ZunImageButtonStyle_WinFlat, TLook::Pressed},
+               {APack.Text("STR_Apply", "Apply"), ZunImageButtonStyle_WinNormal, TLook::Normal},
+               {APack.Text("STR_Close", "Close"), ZunImageButtonStyle_WinNormal, TLook::Pressed},
+               {APack.Text("STR_Stop", "Stop"), ZunImageButtonStyle_WinNormal, TLook::Disabled}};
   int x = kLeft;
   for (const auto& kind : kinds) {
     auto* button = new TZunImageButton(AParent);
@@ -203,7 +210,7 @@ TZunImageButton* AddBorderRow(QWidget* AParent, int AY, QList<TZunPushControl*>&
     button->SetColor(QColor(236, 242, 244));
     button->SetDrawBorder(true);
     button->SetStyle(kind.Style);
-    button->SetFont(TahomaFont(11));
+    button->SetFont(PackFont(APack));
     button->SetCaption(kind.Caption);
     button->setGeometry(x, AY, 92, 26);
     ioButtons.append(button);
@@ -215,42 +222,44 @@ TZunImageButton* AddBorderRow(QWidget* AParent, int AY, QList<TZunPushControl*>&
   focused->SetColor(QColor(236, 242, 244));
   focused->SetDrawFocused(true);
   focused->SetTabStop(true);
-  focused->SetFont(TahomaFont(11));
-  focused->SetCaption("Focused");
+  focused->SetFont(PackFont(APack));
+  focused->SetCaption(APack.Text("STR_Yes", "Yes"));
   focused->setGeometry(x, AY, 70, 26);
   return focused;
 }
 
-void AddLabels(QWidget* AParent, int AY) {
+// Plain, disabled, link and visited link, each right of the one before.
+void AddLabels(QWidget* AParent, const TGalleryPack& APack, int AY) {
+  const QFont font = PackFont(APack).Font;
   auto* plain = new TZunLabel(AParent);
-  plain->SetFont(TahomaFont(11));
-  plain->SetCaption("Plain label");
+  plain->SetFont(TZunFont{font, Qt::black});
+  plain->SetCaption(APack.Text("STR_About_FormTitle", "About %s", "Quillo"));
   plain->move(kLeft, AY);
 
   auto* disabled = new TZunLabel(AParent);
-  disabled->SetFont(TahomaFont(11));
-  disabled->SetFontDisabled(TahomaFont(11, false, Qt::gray));
+  disabled->SetFont(TZunFont{font, Qt::black});
+  disabled->SetFontDisabled(TZunFont{font, Qt::gray});
   disabled->SetFontsFlags({zmfDisabled});
-  disabled->SetCaption("Disabled label");
-  disabled->move(kLeft + 110, AY);
+  disabled->SetCaption(APack.Text("STR_ZKRForm_Label_Status0", "No cleaning yet."));
+  disabled->move(plain->geometry().right() + 16, AY);
   disabled->setEnabled(false);
 
   auto* link = new TZunURLLabel(AParent);
-  link->SetFont(TahomaFont(11, false, QColor(0, 102, 204)));
-  link->SetCaption("Link (normal)");
+  link->SetFont(TZunFont{font, QColor(0, 102, 204)});
+  link->SetCaption(APack.Text("STR_About_Label_HomePage", "Our Homepage"));
   link->SetURL("https://example.invalid/");
-  link->move(kLeft + 230, AY);
+  link->move(disabled->geometry().right() + 16, AY);
 
   auto* visited = new TZunURLLabel(AParent);
-  visited->SetFont(TahomaFont(11, false, QColor(0, 102, 204)));
-  visited->SetCaption("Link (visited)");
+  visited->SetFont(TZunFont{font, QColor(0, 102, 204)});
+  visited->SetCaption(APack.Text("STR_About_Label_TechnicalSupportEmail", "Contact Us"));
   visited->SetURL("https://example.invalid/");
   visited->SetEnableVisitedColor(true);
   visited->SetVisited(true);
-  visited->move(kLeft + 350, AY);
+  visited->move(link->geometry().right() + 16, AY);
 }
 
-void AddTitleBar(QWidget* AParent, int AY) {
+void AddTitleBar(QWidget* AParent, const TGalleryPack& APack, int AY) {
   // The title bar has a clear ground; a band-coloured panel shows it as the
   // windows use it.
   QWidget* band = AddBand(AParent, QRect(kLeft, AY, 400, 40));
@@ -260,38 +269,42 @@ void AddTitleBar(QWidget* AParent, int AY) {
   bar->LogoBar().SetLogo(ArtPixmap("quillo_logo_32"));
   bar->LogoBar().SetLeft(4);
   bar->LogoBar().SetTop(4);
-  bar->TitleBar().SetFont(TahomaFont(13, true, Qt::white));
-  bar->TitleBar().SetCaption("Title line");
+  bar->TitleBar().SetFont(TZunFont{APack.Font(4, TahomaFont(16, true).Font), Qt::white});
+  bar->TitleBar().SetCaption(APack.Text("STR_About_FormTitle", "About %s", "Quillo"));
   bar->TitleBar().SetLeft(44);
   bar->TitleBar().SetTop(3);
-  bar->SubtitleBar().SetFont(TahomaFont(11, false, QColor(233, 242, 245)));
-  bar->SubtitleBar().SetCaption("Subtitle line");
+  bar->SubtitleBar().SetFont(TZunFont{PackFont(APack).Font, QColor(233, 242, 245)});
+  bar->SubtitleBar().SetCaption(APack.Text("STR_ZKRForm_AppTab_Label_TopicTitle", "Clean temporary files"));
   bar->SubtitleBar().SetLeft(44);
-  bar->SubtitleBar().SetTop(21);
-  bar->VersionBar().SetFont(TahomaFont(11, false, QColor(233, 242, 245)));
-  bar->VersionBar().SetCaption("Version 1.0");
+  bar->SubtitleBar().SetTop(22);
+  bar->VersionBar().SetFont(TZunFont{PackFont(APack).Font, QColor(233, 242, 245)});
+  bar->VersionBar().SetCaption(APack.Text("STR_About_Label_Version", "Version: %s", "1.0"));
   bar->VersionBar().SetLeft(300);
-  bar->VersionBar().SetTop(21);
+  bar->VersionBar().SetTop(22);
 }
 
-void AddInputs(QWidget* AParent, int AY) {
+void AddInputs(QWidget* AParent, const TGalleryPack& APack, int AY) {
+  const QFont font = PackFont(APack).Font;
   auto* checked = new TPlixaCheckBox(AParent);
-  checked->SetCaption("Checked box");
+  checked->setFont(font);
+  checked->SetCaption(APack.Text("STR_ZKRExtSettingForm_Dir_Check_IncludeSub", "Include subfolders"));
   checked->setChecked(true);
   checked->move(kLeft, AY);
   checked->AdjustSize();
 
   auto* unchecked = new TPlixaCheckBox(AParent);
-  unchecked->SetCaption("Unchecked box");
-  unchecked->move(kLeft + 130, AY);
+  unchecked->setFont(font);
+  unchecked->SetCaption(APack.Text("STR_ZKRForm_AppTab_Label_Default", "Recommended"));
+  unchecked->move(checked->geometry().right() + 16, AY);
   unchecked->AdjustSize();
 
   auto* edit = new TZunEdit(AParent);
-  edit->setText("Edit box text");
-  edit->setGeometry(kLeft + 270, AY - 2, 180, 22);
+  edit->setFont(font);
+  edit->setText(APack.Text("STR_ZKRExtSettingForm_Dir_DirList_Column0", "Path"));
+  edit->setGeometry(kLeft + 300, AY - 2, 180, 22);
 }
 
-void SkinWindow(QWidget* AForm) {
+void SkinWindow(QWidget* AForm, const TGalleryPack& APack) {
   auto* skin = new TZunSkinManager(AForm);
   skin->SetStyle(TZunSkinManager::TFormStyle::fsFixed);
   TSMFrame& frame = skin->Frame();
@@ -317,9 +330,9 @@ void SkinWindow(QWidget* AForm) {
     entry.Button.SetPicMouseDown(ArtPixmap(family + "_pressed"));
     entry.Button.SetPicDisabled(ArtPixmap(family + "_disabled"));
   }
-  skin->Title().SetFont(TahomaFont(11, true).Font);
+  skin->Title().SetFont(APack.KarbinFont("FormQXMain.SkinMgr.Title.Font", TahomaFont(13, true).Font));
   skin->Title().SetColor(Qt::white);
-  skin->Title().SetText("Widget gallery");
+  skin->Title().SetText(APack.KarbinText("FormQXMain.SkinMgr.Title.Text", "Widget gallery"));
   skin->Apply();
 }
 
@@ -332,16 +345,19 @@ int main(int argc, char* argv[]) {
   if (!EnsureTahomaFont()) std::fprintf(stderr, "Tahoma not found; using a substitute font\n");
   QApplication::setFont(TahomaFont(11).Font);
 
-  QString grabFile;
   const QStringList args = app.arguments();
-  const qsizetype grabAt = args.indexOf("--grab");
-  if (grabAt >= 0) {
-    if (grabAt + 1 >= args.size()) {
-      std::fprintf(stderr, "usage: zun-gallery [--grab FILE.png]\n");
+  QString grabFile;
+  QString language = QStringLiteral("1033");
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const bool known = args[i] == "--grab" || args[i] == "--lang";
+    if (!known || i + 1 >= args.size()) {
+      std::fprintf(stderr, "usage: zun-gallery [--lang LANGUAGE_ID] [--grab FILE.png]\n");
       return 2;
     }
-    grabFile = args.at(grabAt + 1);
+    (args[i] == "--grab" ? grabFile : language) = args[i + 1];
+    ++i;
   }
+  const TGalleryPack pack(PackFolder(language));
 
   QWidget window;
   window.setWindowTitle("Widget gallery");
@@ -354,29 +370,37 @@ int main(int argc, char* argv[]) {
   QList<TZunPushControl*> forced;
   QList<TLook> looks;
   int y = 40;
-  AddHeading(&window, "Image buttons", y);
-  AddQuilloRow(&window, "button", QSize(100, 26), y + 20, forced, looks);
+  AddHeading(&window, "Image buttons: normal, hover, pressed, disabled", y);
+  AddQuilloRow(&window, "button", QSize(100, 26), y + 20, TZunFont{TahomaFont(11, true).Font, Qt::black},
+               {pack.Text("STR_ZKRForm_AppTab_Button_Scan", "Scan"),
+                pack.Text("STR_ZKRForm_AppTab_Button_Clean", "Clean"),
+                pack.Text("STR_ZKRExtSettingForm_Button_Apply", "Apply"),
+                pack.Text("STR_ZKRExtSettingForm_Button_Cancel", "Cancel")},
+               forced, looks);
   y += 56;
   AddHeading(&window, "Page tabs (disabled = selected)", y);
-  AddQuilloRow(&window, "tab", QSize(130, 30), y + 20, forced, looks);
+  const QString appTab = pack.Text("STR_ZKRForm_Button_AppTab", "Application Files");
+  const QString extTab = pack.Text("STR_ZKRForm_Button_ExtTab", "Files by Type");
+  AddQuilloRow(&window, "tab", QSize(130, 30), y + 20, TahomaFont(11), {appTab, extTab, appTab, extTab},
+               forced, looks);
   y += 60;
-  AddHeading(&window, "Installer Start button", y);
-  AddStartRow(&window, y + 20, forced, looks);
+  AddHeading(&window, "Installer Start button: normal, hover, pressed, disabled", y);
+  AddStartRow(&window, pack, y + 20, forced, looks);
   y += 60;
   AddHeading(&window, "Title-area buttons: help, minimise, close", y);
   AddCaptionButtons(&window, y + 20, forced, looks);
   y += 62;
   AddHeading(&window, "Border styles and focus frame", y);
-  TZunImageButton* focused = AddBorderRow(&window, y + 20, forced, looks);
+  TZunImageButton* focused = AddBorderRow(&window, pack, y + 20, forced, looks);
   y += 56;
   AddHeading(&window, "Labels and links", y);
-  AddLabels(&window, y + 20);
+  AddLabels(&window, pack, y + 20);
   y += 46;
   AddHeading(&window, "Title bar", y);
-  AddTitleBar(&window, y + 20);
+  AddTitleBar(&window, pack, y + 20);
   y += 70;
   AddHeading(&window, "Check boxes and edit", y);
-  AddInputs(&window, y + 22);
+  AddInputs(&window, pack, y + 22);
   y += 52;
   AddHeading(&window, "Image", y);
   auto* image = new TZunImage(&window);
@@ -385,7 +409,7 @@ int main(int argc, char* argv[]) {
   image->SetPicture(ArtPixmap("quillo_promo"));
   image->move(kLeft, y + 20);
 
-  SkinWindow(&window);
+  SkinWindow(&window, pack);
   window.show();
   window.activateWindow();
   // The focus frame shows only in the active window; activation arrives

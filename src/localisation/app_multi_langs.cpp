@@ -6,6 +6,7 @@
 #include "localisation/pack_limits.h"
 #include "localisation/section_values.h"
 #include "localisation/string_table.h"
+#include "platform/shell.h"
 #include "profile/ini_file.h"
 #include "profile/ini_syntax.h"
 #include "util/folder_utils.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const QString kStringRes = QStringLiteral("StringRes");
-const QString kHelpFileName = QStringLiteral("help.chm");
 const QString kTitleId = QStringLiteral("STR_ApplicationTitle");
 
 QString VendorSite() {
@@ -87,7 +87,7 @@ bool TAppMultiLangs::DoSavingStrings(TZunIniFile& AIniFile) {
 void TAppMultiLangs::DoLanguageChanged() {
   TZunMultiLanguages::DoLanguageChanged();
   const QString folder = CurrentLanguagePath();
-  FHelpFile = folder + kHelpFileName;
+  FHelpFile = folder + platform::HelpDocumentName();
   FHelpFileIntroduction = FHelpFile;
   FHelpFileQuickStart = FHelpFile;
   LoadPackFonts(FFonts, folder);

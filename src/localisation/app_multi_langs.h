@@ -28,7 +28,7 @@ class TAppMultiLangs : public TZunMultiLanguages {
   QString URLFocusOnProduct() const { return FURLFocusOnProduct; }
   QString URLOfficialWebsite() const { return FURLOfficialWebsite; }
   QString URLLiveUpdate() const { return FURLLiveUpdate; }
-  // The current pack's "help.chm"; empty until the first language change.
+  // The current pack's help document; empty until the first language change.
   QString HelpFile() const { return FHelpFile; }
   QString HelpFileIntroduction() const { return FHelpFileIntroduction; }
   QString HelpFileQuickStart() const { return FHelpFileQuickStart; }

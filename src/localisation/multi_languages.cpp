@@ -141,8 +141,11 @@ void TZunMultiLanguages::SetCurrentLanguageID(qint32 AValue) {
       SetIndex(static_cast<int>(match));
       return;
     }
+    // Packs are listed by folder name, so pack 0 is whichever sorts first
+    // (German before English): a user whose language has no pack gets
+    // English when it is shipped.
     const int k = IndexOfUserLanguage();
-    SetIndex(k > 0 ? k : 0);
+    SetIndex(k >= 0 ? k : FallbackIndex());
     return;
   }
   // The user's language only when it is not the first pack.
@@ -204,6 +207,10 @@ qint32 TZunMultiLanguages::GetLocalLanguageID() const {
 
 void TZunMultiLanguages::SetLocalLanguageSource(TLocalLanguageSource ASource) {
   FLocalLanguageSource = std::move(ASource);
+}
+
+int TZunMultiLanguages::FallbackIndex() const {
+  return std::max(0, IndexOfLanguageID(kFallbackLanguageID));
 }
 
 int TZunMultiLanguages::IndexOfUserLanguage() const {

@@ -11,6 +11,9 @@
 // folder, when none is given.
 QString DefaultPacksFolder();
 
+// English (United States): the pack a user gets whose language has none.
+inline constexpr quint16 kFallbackLanguageID = 1033;
+
 // Finds the language packs in the packs folder (each a direct subfolder that
 // holds the pack's string file), keeps their folders, display names and
 // language ids, chooses the current pack and, on every change, opens its
@@ -97,6 +100,9 @@ class TZunMultiLanguages {
   void ClampIndex();
   bool HasCurrent();
   int IndexOfUserLanguage() const;
+  // The pack used when neither the wanted id nor the user's language has
+  // one: English when shipped, else the first.
+  int FallbackIndex() const;
   QString AbsoluteFolder(const QString& AFolder) const;
 
   QString FIniFileName;

@@ -13,7 +13,7 @@ TSectionValues::TSectionValues(const TZunIniFile& AIniFile, const QString& ASect
 std::optional<QString> TSectionValues::Find(const QString& AKey) const {
   const QStringView key = TrimIniBlanks(AKey);
   // A name no key line can carry is never found, as in the file's own lookup.
-  if (!IsValidIniKey(key)) return std::nullopt;
+  if (!IsIniKeyName(key)) return std::nullopt;
   const auto found = FValues.constFind(FoldIniName(key.toString()));
   if (found == FValues.cend()) return std::nullopt;
   return *found;

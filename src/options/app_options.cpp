@@ -9,7 +9,6 @@
 #include "platform/volumes.h"
 #include "util/folder_utils.h"
 #include "util/path_utils.h"
-#include "util/text_utils.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ QString SystemVolumeName() {
 // Volume names come with or without their trailing separator (a volume that
 // could not be queried keeps it), so both sides are compared with it.
 bool SameVolume(const QString& a, const QString& b) {
-  return CompareNoCase(IncludeBackslash(a), IncludeBackslash(b)) == 0;
+  return SamePath(IncludeBackslash(a), IncludeBackslash(b));
 }
 
 bool IsListedDriveType(quint32 driveType) {

@@ -51,8 +51,9 @@ bool HasDoctype(const pugi::xml_document& doc) {
 }
 
 // Parses the file; false for anything a strict XML reader would refuse too:
-// a parse error, bytes that are not valid in the detected encoding or
-// characters XML cannot carry. A document type declaration is refused as
+// a parse error, bytes that are not valid in the detected encoding,
+// characters XML cannot carry, or any break of the well-formedness rules
+// that the tree parser lets pass. A document type declaration is refused as
 // well: its entities and attribute defaults would change what the elements
 // say, and they are never expanded here.
 bool ParseFile(const QString& fileName, pugi::xml_document& doc) {
@@ -64,7 +65,8 @@ bool ParseFile(const QString& fileName, pugi::xml_document& doc) {
       doc.load_buffer(bytes.constData(), size_t(bytes.size()), kParseOptions, pugi::encoding_auto);
   if (!result || HasDoctype(doc)) return false;
   const auto encoding = ConverterFor(result.encoding);
-  return encoding && IsXmlTextIn(bytes, *encoding);
+  const std::optional<QString> text = encoding ? DecodeXmlText(bytes, *encoding) : std::nullopt;
+  return text && IsWellFormedXml(*text);
 }
 
 bool IsBlankText(pugi::xml_node node) {

@@ -2,6 +2,7 @@
 
 #include "util/atomic_file.h"
 
+#include <QStringEncoder>
 #include <pugixml.hpp>
 
 #include "options/app_options.h"
@@ -78,11 +79,15 @@ QByteArray OptionsXmlBytes(const TZKRAppOptions& options) {
   AddExtItems(cleaner.append_child(kExtList), options);
   AddDirItems(cleaner.append_child(kDirList), options);
 
-  QByteArray bytes;
-  ByteArrayWriter writer(bytes);
-  doc.save(writer, "", pugi::format_raw | pugi::format_write_bom | pugi::format_no_declaration,
-           pugi::encoding_utf16_le);
-  return bytes;
+  QByteArray utf8;
+  ByteArrayWriter writer(utf8);
+  doc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+  // A CR written as it is reaches every reader as a line feed (XML's line-end
+  // rule); as a character reference it stays a CR. Without indentation, text
+  // is the only place where the document holds one.
+  utf8.replace('\r', "&#13;");
+  QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+  return encoder.encode(QString::fromUtf8(utf8));
 }
 
 bool WriteOptionsXml(const QString& fileName, const TZKRAppOptions& options) {

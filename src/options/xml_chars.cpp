@@ -1,6 +1,7 @@
 #include "options/xml_chars.h"
 
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -55,13 +56,23 @@ QString XmlSafeText(const QString& text) {
   return safe;
 }
 
-bool IsXmlTextIn(QByteArrayView bytes, QStringConverter::Encoding encoding) {
-  if (bytes.size() % CodeUnitSize(encoding) != 0) return false;
+std::optional<QString> DecodeXmlText(QByteArrayView bytes, QStringConverter::Encoding encoding) {
+  if (bytes.size() % CodeUnitSize(encoding) != 0) return std::nullopt;
   QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
-  const QString text = decoder.decode(bytes);
-  if (decoder.hasError()) return false;
+  QString text = decoder.decode(bytes);
+  if (decoder.hasError()) return std::nullopt;
   bool valid = true;
   ForEachChar(
       text, [](qsizetype, qsizetype) {}, [&](qsizetype) { valid = false; });
-  return valid;
+  if (!valid) return std::nullopt;
+  return text;
+}
+
+// The tree reader is lenient where the standard is not; this reader is
+// strict. Read from a text, it takes no notice of the encoding declaration,
+// which the decoding has already honoured.
+bool IsWellFormedXml(const QString& text) {
+  QXmlStreamReader reader(text);
+  while (!reader.atEnd()) reader.readNext();
+  return !reader.hasError();
 }

@@ -40,6 +40,7 @@ struct FileEntry {
   qint64 creationTime = 0;  // birth time where the file system keeps one, else the change time
   qint64 lastAccessTime = 0;
   qint64 lastWriteTime = 0;
+  qint64 changeTime = 0;  // last change of the entry or its metadata; no program can set it back
   quint64 device = 0;
   quint64 inode = 0;
   quint32 ownerId = 0;  // the owning user; the shared temporary folder lists only the user's own

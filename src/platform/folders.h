@@ -16,6 +16,14 @@ QString HomeFolder();
 // ".local/share/" in the home folder; empty when there is no home folder.
 QString DataHomeFolder();
 
+// Where the programs keep the files they write. A program folder the user
+// may write to (the build folder, a portable copy) keeps them beside the
+// program; an installed one (not writable, or below /usr/) sends them to the
+// user's own folders: settings (Config/, data/) to "quillo/" under
+// $XDG_CONFIG_HOME, downloads to "karbin/" under $XDG_CACHE_HOME.
+QString SettingsFolderOf(const QString& programFolder);
+QString DownloadFolderOf(const QString& programFolder);
+
 // Shell special-folder numbers the programs ask for.
 enum Csidl : int {
   CSIDL_RECENT = 8,

@@ -16,4 +16,8 @@ bool StartProgram(const QString& program, const QString& parameters);
 // was accepted.
 bool ShellOpen(const QString& file, const QString& parameters, int showCommand);
 
+// The help document of a language pack, relative to the pack's folder: the
+// pack's HTML help here, which the program shows in a window of its own.
+QString HelpDocumentName();
+
 }  // namespace platform

@@ -4,10 +4,12 @@
 
 namespace {
 
-QString FirstLineBreak(const std::vector<TIniLine>& lines, qsizetype unit) {
+QString FirstLineBreak(const QByteArray& bytes, TIniEncoding encoding,
+                       const std::vector<TIniLine>& lines) {
   for (const TIniLine& line : lines) {
     if (line.HasLineBreak()) {
-      return line.next - line.end == 2 * unit ? QStringLiteral("\r\n") : QStringLiteral("\n");
+      return DecodeIniText(QByteArrayView(bytes.constData() + line.end, line.next - line.end),
+                           encoding);
     }
   }
   return QStringLiteral("\r\n");
@@ -21,7 +23,7 @@ TIniDocument::TIniDocument(QByteArray bytes)
   const qsizetype unit = IniUnitSize(encoding_);
   textEnd_ = begin + (bytes_.size() - begin) / unit * unit;
   lines_ = SplitIniLines(bytes_, begin, textEnd_, encoding_);
-  lineBreak_ = FirstLineBreak(lines_, unit);
+  lineBreak_ = FirstLineBreak(bytes_, encoding_, lines_);
   Index();
 }
 
@@ -50,7 +52,7 @@ void TIniDocument::AddKey(TIniSection& section, int line) {
   const QString folded = FoldIniName(lines_[size_t(line)].name);
   if (section.keyIndex.contains(folded)) return;
   section.keyIndex.insert(folded, line);
-  section.keys.push_back(line);
+  if (!folded.isEmpty()) section.keys.push_back(line);
 }
 
 const TIniSection* TIniDocument::FindSection(QStringView name) const {

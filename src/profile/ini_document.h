@@ -15,7 +15,10 @@ struct TIniSection {
   QString name;
   int header = 0;                // line of "[name]"
   int end = 0;                   // one past its last line: the next header or the line count
-  std::vector<int> keys;         // line of the first occurrence of each key, in file order
+  // Line of the first occurrence of each key, in file order; a line "=value"
+  // (the empty key) is found by name but not listed, as a listing of names
+  // ends at an empty one.
+  std::vector<int> keys;
   QHash<QString, int> keyIndex;  // folded key name -> line
 };
 

@@ -65,7 +65,7 @@ const TIniSection* TZunIniFile::Impl::FindSection(QStringView section) {
 }
 
 std::optional<QString> TZunIniFile::Impl::RawValue(QStringView section, QStringView key) {
-  if (!IsValidIniKey(TrimIniBlanks(key))) return std::nullopt;
+  if (!IsIniKeyName(TrimIniBlanks(key))) return std::nullopt;
   const TIniSection* found = FindSection(section);
   const int line = found ? document_.FindKey(*found, key) : -1;
   if (line < 0) return std::nullopt;
@@ -97,7 +97,7 @@ QString TZunIniFile::FileName() const {
 QString TZunIniFile::ReadString(const QString& section, const QString& key,
                                 const QString& def) const {
   const std::optional<QString> raw = d->RawValue(section, key);
-  return raw ? UnquoteIniValue(*raw) : def;
+  return raw ? UnquoteIniValue(*raw) : TrimTrailingIniBlanks(def);
 }
 
 qint32 TZunIniFile::ReadInteger(const QString& section, const QString& key, qint32 def) const {

@@ -54,15 +54,18 @@ std::vector<TIniLine> SplitIniLines(const QByteArray& bytes, qsizetype begin, qs
   if (unit == 1) {
     lines.reserve(size_t(std::count(bytes.begin() + begin, bytes.begin() + end, '\n')) + 1);
   }
+  // The next LF is looked up again only once passed, so a file of CR-only
+  // breaks is not searched to its end for every line.
+  qsizetype lineFeed = begin - unit;
   for (qsizetype pos = begin; pos < end;) {
+    if (lineFeed < pos) lineFeed = units.Find(u'\n', pos, end);
     TIniLine line;
     line.begin = pos;
-    const qsizetype lineFeed = units.Find(u'\n', pos, end);
-    line.end = lineFeed;
-    line.next = lineFeed;
-    if (lineFeed < end) {
-      line.next = lineFeed + unit;
-      if (lineFeed - unit >= pos && units.At(lineFeed - unit) == u'\r') line.end = lineFeed - unit;
+    line.end = units.Find(u'\r', pos, lineFeed);
+    line.next = line.end;
+    if (line.end < end) {
+      line.next = line.end + unit;
+      if (line.next == lineFeed && lineFeed < end) line.next += unit;  // CR LF
     }
     pos = line.next;
     lines.push_back(std::move(line));
@@ -82,8 +85,7 @@ void ClassifyIniLine(const QByteArray& bytes, TIniEncoding encoding, TIniLine& l
   } else if (units.At(begin) == u'[') {
     line.kind = TIniLineKind::Section;
     line.name = DecodeTrimmed(bytes, encoding, begin + units.Size(), units.Find(u']', begin, end));
-  } else if (const qsizetype equals = units.Find(u'=', begin, end);
-             equals != end && equals != begin) {
+  } else if (const qsizetype equals = units.Find(u'=', begin, end); equals != end) {
     line.kind = TIniLineKind::Key;
     line.name = DecodeTrimmed(bytes, encoding, begin, equals);
     line.valueBegin = equals + units.Size();

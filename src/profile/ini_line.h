@@ -22,14 +22,14 @@ struct TIniLine {
 };
 
 // The lines between begin and end (a byte-order mark before begin, a stray
-// odd byte of UTF-16 text after end). Only LF and CR LF end a line; a lone CR
-// belongs to the text. Kinds are left unset.
+// odd byte of UTF-16 text after end). CR LF, LF and a CR alone each end a
+// line, so "\r\r\n" ends one line and an empty one. Kinds are left unset.
 std::vector<TIniLine> SplitIniLines(const QByteArray& bytes, qsizetype begin, qsizetype end,
                                     TIniEncoding encoding);
 
 // Sets kind, name and valueBegin from the line's bytes: "[name]" is a section
 // (text after "]" ignored; without "]" the rest of the line is the name); a
-// line starting with ";" is a comment; "key=value" with a non-empty key is a
-// key; anything else is neither. Every character this looks for is ASCII, so
+// line starting with ";" is a comment; "key=value" is a key, also with an
+// empty key ("=value"); anything else is neither. Every character this looks for is ASCII, so
 // it works on code units and decodes only the name.
 void ClassifyIniLine(const QByteArray& bytes, TIniEncoding encoding, TIniLine& line);

@@ -67,6 +67,12 @@ QString FoldIniName(QString name) {
   return name;
 }
 
+QString TrimTrailingIniBlanks(QStringView text) {
+  qsizetype end = text.size();
+  while (end > 0 && IsIniBlank(text[end - 1])) --end;
+  return text.first(end).toString();
+}
+
 QString UnquoteIniValue(QStringView raw) {
   const QStringView value = TrimIniBlanks(raw);
   const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
@@ -84,9 +90,13 @@ bool IsValidIniSection(QStringView section) {
   return !HasLineBreakOrNul(section) && !section.contains(u']');
 }
 
+bool IsIniKeyName(QStringView key) {
+  return !HasLineBreakOrNul(key) && !key.contains(u'=') && !key.startsWith(u'[') &&
+         !key.startsWith(u';');
+}
+
 bool IsValidIniKey(QStringView key) {
-  return !key.isEmpty() && !HasLineBreakOrNul(key) && !key.contains(u'=') &&
-         !key.startsWith(u'[') && !key.startsWith(u';');
+  return !key.isEmpty() && IsIniKeyName(key);
 }
 
 bool IsValidIniValue(QStringView value) {

@@ -24,8 +24,14 @@ QString UnquoteIniValue(QStringView raw);
 // -1); anything else has no value.
 std::optional<qint32> ParseIniInteger(QStringView text);
 
+// A default value as a read gives it back: trailing blanks removed.
+QString TrimTrailingIniBlanks(QStringView text);
+
 // Names here are already trimmed. Text that could change the structure of the
 // file (start another line, another key or another section) is refused.
 bool IsValidIniSection(QStringView section);
+// A key a read may look for: the empty key too, which names a line "=value".
+bool IsIniKeyName(QStringView key);
+// A key a write may add: not empty.
 bool IsValidIniKey(QStringView key);
 bool IsValidIniValue(QStringView value);

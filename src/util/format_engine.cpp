@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -40,20 +41,26 @@ void Normalise(DecimalNumber& number) {
   number.digits.erase(number.digits.find_last_not_of('0') + 1);
 }
 
-// The shortest digits that read back as the same double, so that 0.125 and
-// 1.005 round as the decimal numbers they were written as.
+// Every double is a finite binary fraction with at most this many significant
+// decimal digits (the smallest subnormal has 751).
+constexpr int kMaxExactDigits = 767;
+
+// The exact decimal value of the double, every digit of it: a value that is
+// not exactly representable rounds as the binary value it really is (2.675
+// is 2.67499999...), and digits far beyond the 17th are the value's own.
 DecimalNumber DecimalOfDouble(double value) {
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-  const std::string text(buffer, result.ptr);  // "d.ddde+XX"
+  char buffer[kMaxExactDigits + 16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, kMaxExactDigits);
+  const std::string_view text(buffer, result.ptr);  // "d.ddde+XX"
   const std::size_t e = text.find('e');
   DecimalNumber number;
   number.negative = std::signbit(value);
+  number.digits.reserve(e);
   for (std::size_t i = 0; i < e; ++i) {
     if (text[i] != '.') number.digits += text[i];
   }
-  number.exponent = std::atoi(text.c_str() + e + 1) + 1;
+  number.exponent = std::atoi(buffer + e + 1) + 1;
   Normalise(number);
   return number;
 }
@@ -113,19 +120,35 @@ QString GroupThousands(const QString& integerPart, QChar separator) {
   return grouped;
 }
 
-// Fixed notation with decimals digits after the separator; a null thousands
-// separator writes no grouping.
-QString FixedText(DecimalNumber number, int decimals, const FormatSettings& settings, QChar thousands) {
-  RoundToDigits(number, number.exponent + decimals);
+// The digits of a rounded number in fixed notation, without a sign; a null
+// thousands separator writes no grouping.
+QString FixedDigits(const DecimalNumber& number, int decimals, const FormatSettings& settings,
+                    QChar thousands) {
   QString integerPart;
   for (int i = 0; i < number.exponent; ++i) integerPart += QChar::fromLatin1(DigitAt(number, i));
   if (integerPart.isEmpty()) integerPart = QStringLiteral("0");
-  QString text = SignOf(number) + GroupThousands(integerPart, thousands);
+  QString text = GroupThousands(integerPart, thousands);
   if (decimals > 0) {
     text += settings.decimalSeparator;
     for (int i = 0; i < decimals; ++i) text += QChar::fromLatin1(DigitAt(number, number.exponent + i));
   }
   return text;
+}
+
+// Fixed notation with decimals digits after the separator.
+QString FixedText(DecimalNumber number, int decimals, const FormatSettings& settings, QChar thousands) {
+  RoundToDigits(number, number.exponent + decimals);
+  return SignOf(number) + FixedDigits(number, decimals, settings, thousands);
+}
+
+// The amount in the currency form of the settings; an amount that rounds to
+// zero takes the form of zero and above.
+QString CurrencyText(DecimalNumber number, int decimals, const FormatSettings& settings) {
+  RoundToDigits(number, number.exponent + decimals);
+  const FormatSettings::CurrencyForm& form =
+      SignOf(number).isEmpty() ? settings.currency : settings.negativeCurrency;
+  return form.prefix + FixedDigits(number, decimals, settings, settings.thousandSeparator) +
+         form.suffix;
 }
 
 // "d.ddd" with the given number of digits (a single digit has no separator).
@@ -245,6 +268,10 @@ std::optional<QString> FloatDirective(const Directive& directive, const FormatAr
   } else {
     return std::nullopt;
   }
+  if (directive.type == u'M') {
+    return CurrencyText(number, directive.precision >= 0 ? directive.precision
+                                                         : settings.currencyDecimals, settings);
+  }
   const int decimals = directive.precision >= 0 ? directive.precision : kDefaultDecimals;
   const int significant =
       directive.precision >= 0 ? std::max(1, directive.precision) : kDefaultSignificantDigits;
@@ -267,6 +294,7 @@ std::optional<QString> ConvertArgument(const Directive& directive, const FormatA
     case u'E':
     case u'F':
     case u'G':
+    case u'M':
     case u'N': return FloatDirective(directive, arg, settings);
     default: return std::nullopt;
   }

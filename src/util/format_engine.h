@@ -21,11 +21,15 @@
 //   s  Text, WideText, Char, TextVariable; precision = maximum characters
 //   f  fixed, precision = decimals (2)
 //   n  as f, with thousands separators
+//   m  currency: as n inside the currency form of the settings (symbol, its
+//      place, the form of negative amounts), precision = decimals (the
+//      currency's own by default)
 //   e  scientific "d.ddd...E+ddd", precision = significant digits (15)
 //   g  the shorter of fixed and scientific, precision = significant digits
 //      (15), no trailing zeros
 //   p  Pointer, upper-case hexadecimal, two digits per address byte
-// f, n, e and g take Float or Currency; "%%" is a "%".
+// f, n, m, e and g take Float or Currency and round the exact value of the
+// number half away from zero; "%%" is a "%".
 // Returns nullopt when an argument is missing or of a kind the directive does
 // not take, on an unknown type, a "%" without type, or a width or precision
 // above 65536. Arguments left over are ignored.

@@ -1,5 +1,7 @@
 #include "util/path_rules.h"
 
+#include "util/text_utils.h"
+
 namespace {
 
 bool IsAsciiLetter(QChar c) {
@@ -50,6 +52,11 @@ qsizetype PathRules::LastDelimiter(QStringView path) const {
   for (qsizetype i = path.size() - 1; i >= 0; --i)
     if (IsDelimiter(path.at(i))) return i;
   return -1;
+}
+
+bool PathRules::SamePath(QStringView a, QStringView b) const {
+  if (style_ == Style::Windows) return SameTextNoCase(a, b);
+  return a == b;
 }
 
 QString PathRules::IncludeBackslash(const QString& path) const {

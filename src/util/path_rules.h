@@ -24,6 +24,10 @@ public:
   QString DriveOf(const QString& path) const;
   QString BaseNameOf(const QString& path) const;
   bool IsValidPath(const QString& path, bool absolute) const;
+  // Whether two folder or file paths name the same entry by their text:
+  // Windows folds ASCII letters (CompareNoCase); POSIX file systems keep
+  // "Temp" and "temp" apart, so the text must match exactly.
+  bool SamePath(QStringView a, QStringView b) const;
 
 private:
   explicit constexpr PathRules(Style style) : style_(style) {}

@@ -9,3 +9,4 @@ QString BaseNameOf(const QString& path) { return PathRules::Host().BaseNameOf(pa
 bool IsValidPath(const QString& path, bool absolute) {
   return PathRules::Host().IsValidPath(path, absolute);
 }
+bool SamePath(QStringView a, QStringView b) { return PathRules::Host().SamePath(a, b); }

@@ -10,3 +10,4 @@ QString TrimmedFileName(const QString& path);
 QString DriveOf(const QString& path);
 QString BaseNameOf(const QString& path);
 bool IsValidPath(const QString& path, bool absolute);
+bool SamePath(QStringView a, QStringView b);

@@ -47,7 +47,7 @@ int MultiLineTop(TAxisPlace APlace, const TCaptionParams& AParams, int ATextHeig
 
 }  // namespace
 
-TCaptionPlacement LayoutCaption(const QFontMetrics& AMetrics, const QString& AText,
+TCaptionPlacement LayoutCaption(const TTextMetrics& AMetrics, const QString& AText,
                                 const TCaptionParams& AParams) {
   const TAxisPlace horizontal = HorizontalPlace(AParams.Alignment);
   const TAxisPlace vertical = VerticalPlace(AParams.Alignment);

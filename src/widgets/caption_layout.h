@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include "widgets/text_metrics.h"
 #include "widgets/zun_types.h"
 
 // What a control tells the caption layout about itself.
@@ -29,7 +29,7 @@ struct TCaptionPlacement {
 // aligns only single lines), so its top is computed from its measured height.
 // The caption keeps at least Margins from every edge; it is measured in the
 // width it is drawn in.
-TCaptionPlacement LayoutCaption(const QFontMetrics& AMetrics, const QString& AText,
+TCaptionPlacement LayoutCaption(const TTextMetrics& AMetrics, const QString& AText,
                                 const TCaptionParams& AParams);
 
 // The same caption while its control is pressed: one pixel right and down,

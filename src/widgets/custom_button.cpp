@@ -57,7 +57,7 @@ void TZunCustomButton::PaintCaption(QPainter& APainter, const QString& AText) {
   APainter.save();
   APainter.setFont(font.Font);
   APainter.setPen(font.Color);
-  const QFontMetrics metrics(font.Font, APainter.device());
+  const TTextMetrics metrics(font.Font, APainter.device());
   const TCaptionPlacement placement = LayoutCaption(metrics, AText, CaptionParams());
   QRect rect = IsMouseDown() ? PressedCaptionRect(placement.Rect) : placement.Rect;
   DrawFormattedText(APainter, AText, rect, placement.Flags);
@@ -96,7 +96,7 @@ void TZunCustomButton::RunAutoSize() {
   // The size follows from the caption alone: the current size plays no part,
   // so sizing again gives the same result and a shorter caption shrinks the
   // button.
-  const QFontMetrics metrics(font(), this);
+  const TTextMetrics metrics(font(), this);
   const int margins = FTextMargins;
   const int left =
       std::max(margins, HorizontalPlace(FTextAlignment) == TAxisPlace::Custom ? TextX() : 0);

@@ -79,7 +79,7 @@ void TZunCustomLabel::LayoutChanged() {
   AdjustBounds();
 }
 
-TCaptionPlacement TZunCustomLabel::CalcTextLayout(const QFontMetrics& AMetrics,
+TCaptionPlacement TZunCustomLabel::CalcTextLayout(const TTextMetrics& AMetrics,
                                                   const QString& AText) const {
   return LayoutCaption(
       AMetrics, AText,
@@ -104,7 +104,7 @@ void TZunCustomLabel::AdjustBounds() {
   // The caption is drawn inside the margins, so it is measured there too.
   const int margins = FTextMargins;
   const QRect bounds(0, 0, boundWidth - 2 * margins, boundHeight - 2 * margins);
-  const QRect text = MeasureText(QFontMetrics(font(), this), FCaption, bounds, FTextDrawFlags);
+  const QRect text = MeasureText(TTextMetrics(font(), this), FCaption, bounds, FTextDrawFlags);
   const int w = ClampToAutoSizeMax(std::max(2, text.width()) + 2 * margins, FAutoSizeMaxWidth);
   const int h = ClampToAutoSizeMax(std::max(2, text.height()) + 2 * margins, FAutoSizeMaxHeight);
   resize(w + 2, h + 2);
@@ -130,7 +130,7 @@ void TZunCustomLabel::paintEvent(QPaintEvent*) {
   const TZunFont font = PaintFont();
   painter.setFont(font.Font);
   painter.setPen(font.Color);
-  const TCaptionPlacement placement = CalcTextLayout(QFontMetrics(font.Font, this), FCaption);
+  const TCaptionPlacement placement = CalcTextLayout(TTextMetrics(font.Font, this), FCaption);
   QRect rect = placement.Rect;
   DrawFormattedText(painter, FCaption, rect, placement.Flags);
 }

@@ -83,7 +83,7 @@ class TZunCustomLabel : public QWidget {
   TNotifyEvent OnMouseLeave;
 
   // The caption's rectangle and drawing flags in the given font.
-  virtual TCaptionPlacement CalcTextLayout(const QFontMetrics& AMetrics,
+  virtual TCaptionPlacement CalcTextLayout(const TTextMetrics& AMetrics,
                                            const QString& AText) const;
   // The font and colour the caption is drawn in now.
   virtual TZunFont PaintFont() const;

@@ -49,7 +49,8 @@ int TDoModal::Run(bool ACenter) {
   SetWindowModalResult(FChildForm, 0);
   FChildForm->show();
   FChildForm->activateWindow();
-  FParentForm->setEnabled(false);
+  // Input to the parent is filtered out rather than the parent disabled.
+  QCoreApplication::instance()->installEventFilter(this);
   RegisterParent();
   // Other windows keep painting and timers keep firing meanwhile. The loop
   // ends when the child hides or is destroyed, or the application quits.
@@ -67,7 +68,40 @@ int TDoModal::ModalResult() const {
   return dialog ? dialog->result() : 0;
 }
 
+bool TDoModal::IsParentInput(QObject* AReceiver, QEvent* AEvent) const {
+  switch (AEvent->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+      break;
+    default:
+      return false;
+  }
+  const auto* widget = qobject_cast<const QWidget*>(AReceiver);
+  return widget && FParentForm && widget->window() == FParentForm;
+}
+
 bool TDoModal::eventFilter(QObject* AWatched, QEvent* AEvent) {
+  if (FHasAttachParentProc && IsParentInput(AWatched, AEvent)) return true;
+  if (FHasAttachParentProc && AWatched == FParentForm &&
+      AEvent->type() == QEvent::WindowActivate && FChildForm) {
+    // The window system let the parent come forward: the child stays on top.
+    FChildForm->raise();
+    FChildForm->activateWindow();
+    return false;
+  }
   if (AWatched == FChildForm && AEvent->type() == QEvent::Hide) {
     // Give the parent back before the window system picks the next active
     // window.
@@ -80,8 +114,8 @@ bool TDoModal::eventFilter(QObject* AWatched, QEvent* AEvent) {
 void TDoModal::RestoreParent() {
   if (!FHasAttachParentProc) return;
   FHasAttachParentProc = false;
+  QCoreApplication::instance()->removeEventFilter(this);
   if (!FParentForm) return;
-  FParentForm->setEnabled(true);
   ForceForegroundWindow(FParentForm);
 }
 

@@ -6,9 +6,11 @@
 #include <QWidget>
 
 // Shows a child window modally over its parent without the toolkit's modal
-// loop: the parent is disabled while the child is shown and enabled again,
-// and brought to the front, the moment the child hides, so the window system
-// never activates some other window in between. One child per parent.
+// loop: the parent refuses input while the child is shown and takes it
+// again, and is brought to the front, the moment the child hides, so the
+// window system never activates some other window in between. The parent is
+// not disabled: its controls keep their look instead of greying out for as
+// long as the child is up. One child per parent.
 //
 // The child's modal result is its window modal result (modal_result.h), or
 // for a dialog ended by done() the dialog's result.
@@ -31,6 +33,7 @@ class TDoModal : public QObject {
 
  private:
   int Run(bool ACenter);
+  bool IsParentInput(QObject* AReceiver, QEvent* AEvent) const;
   void RestoreParent();
   void RegisterParent();
   void UnregisterParent();

@@ -72,7 +72,7 @@ void TZunCustomButton::PaintCaption(QPainter& APainter) const {
   const quint32 flags =
       DT_EXPANDTABS | DT_WORDBREAK | (FMultiLines ? DT_EDITCONTROL : DT_SINGLELINE);
   const TCaptionPlacement placement =
-      LayoutCaption(QFontMetrics(font.Font, APainter.device()), caption,
+      LayoutCaption(TTextMetrics(font.Font, APainter.device()), caption,
                     {size(), Common(FTextAlign), QPoint(TextX(), TextY()), 0, flags});
   // A press moves the whole caption, right and bottom edges included; a
   // custom placement stays put.

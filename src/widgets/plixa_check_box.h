@@ -6,7 +6,10 @@
 #include "widgets/text_layout.h"
 
 // A check box that sizes itself to its caption (AutoSize, on by default):
-// the measured caption within the optional bounds, plus the check mark.
+// the measured caption within the optional bounds, plus the check mark. It
+// draws its caption itself, with the text routine it was measured with, so
+// the caption always fits the size it was given, whatever the style's own
+// mark and spacing would be.
 class TPlixaCheckBox : public QCheckBox {
   Q_OBJECT
  public:
@@ -14,6 +17,7 @@ class TPlixaCheckBox : public QCheckBox {
   static constexpr quint32 kMeasureFlags = kDefaultCaptionFlags | DT_CALCRECT;
   static constexpr int kMarkWidth = 19;  // 13 for the mark, 6 spacing
   static constexpr int kMinHeight = 17;
+  static constexpr int kMarkSize = 13;
 
   explicit TPlixaCheckBox(QWidget* AParent = nullptr);
 
@@ -30,6 +34,14 @@ class TPlixaCheckBox : public QCheckBox {
 
  protected:
   void changeEvent(QEvent* AEvent) override;
+  void paintEvent(QPaintEvent* AEvent) override;
+  bool hitButton(const QPoint& APos) const override;
+  QSize sizeHint() const override { return size(); }
+  QSize minimumSizeHint() const override { return size(); }
+
+ private:
+  // Where the caption is drawn: right of the mark, centred vertically.
+  QRect CaptionRect() const;
 
  private:
   bool FAutoSize = true;

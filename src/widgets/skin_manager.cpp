@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QScreen>
 #include <QWindow>
 #include <QWidget>
@@ -467,16 +466,15 @@ bool TZunSkinManager::HandleGripEvent(QEvent* AEvent) {
   if (type == QEvent::MouseButtonPress) {
     if (FStyle != TFormStyle::fsSizable || mouse->button() != Qt::LeftButton) return true;
     FGripActive = true;
-    if (!FGripBand) FGripBand = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
+    if (!FGripBand) FGripBand = std::make_unique<TGripBand>();
   }
   if (!FGripActive) return true;
   // The outline shows the new size while the button is held; the form takes
   // it on release.
   const QPoint corner = LimitGripPoint(mouse->globalPosition().toPoint());
-  const QRect outline(FForm->pos(), corner);
+  const QRect outline(FForm->pos(), QSize(corner.x() - FForm->x(), corner.y() - FForm->y()));
   if (type != QEvent::MouseButtonRelease) {
-    FGripBand->setGeometry(outline.normalized());
-    FGripBand->show();
+    FGripBand->ShowAt(outline);
     return true;
   }
   FGripActive = false;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "widgets/grip_band.h"
 #include "widgets/skin_bounds.h"
 #include "widgets/karbin_image_button.h"
 #include "widgets/skin_cmd_buttons.h"
@@ -18,7 +19,6 @@
 #include "widgets/window_drag.h"
 #include "widgets/zun_image.h"
 
-class QRubberBand;
 class TZunSkinManager;
 
 using TSkinNotifyEvent = std::function<void(TZunSkinManager* Sender)>;
@@ -128,7 +128,7 @@ class TZunSkinManager : public QObject {
   int FLayoutWidth = 0;
 
   TWindowDrag FDrag;
-  std::unique_ptr<QRubberBand> FGripBand;
+  std::unique_ptr<TGripBand> FGripBand;
   bool FGripActive = false;
   Qt::WindowStates FLastState;
   QRect FNormalGeometry;  // where a maximised form goes back to

@@ -6,10 +6,11 @@
 
 namespace {
 
-const char* const kTahomaFiles[] = {
-    "/usr/share/wine/fonts/tahoma.ttf",
-    "/usr/share/wine/fonts/tahomabd.ttf",
-};
+// Only the regular face. Wine's bold face draws at 11 to 16 pixels with
+// hardly more ink than the regular one, so titles and bold buttons looked
+// regular; without it the bold weight is the regular outline emboldened,
+// which is clearly bold at every size, for Latin and CJK alike.
+const char kTahomaFile[] = "/usr/share/wine/fonts/tahoma.ttf";
 
 bool HasTahoma() {
   return QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
@@ -19,9 +20,7 @@ bool HasTahoma() {
 
 bool EnsureTahomaFont() {
   if (HasTahoma()) return true;
-  for (const char* path : kTahomaFiles) {
-    const QString file = QString::fromLatin1(path);
-    if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
-  }
+  const QString file = QString::fromLatin1(kTahomaFile);
+  if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
   return HasTahoma();
 }

@@ -1,6 +1,7 @@
 #include "widgets/text_layout.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -230,10 +231,10 @@ void DropPartialLines(const TLineMeasure& AMeasure, int ALineHeight, const QRect
 
 }  // namespace
 
-TTextLayout LayoutText(const QFontMetrics& AMetrics, const QString& AText, const QRect& ARect,
+TTextLayout LayoutText(const TTextMetrics& AMetrics, const QString& AText, const QRect& ARect,
                        quint32 AFlags) {
   TTextLayout layout;
-  layout.LineHeight = AMetrics.height();
+  layout.LineHeight = AMetrics.LineHeight();
   layout.Bounds = QRect(ARect.topLeft(), QSize(0, 0));
   if (AText.isEmpty()) return layout;
 
@@ -241,7 +242,7 @@ TTextLayout LayoutText(const QFontMetrics& AMetrics, const QString& AText, const
   const bool expandTabs = AFlags & DT_EXPANDTABS;
   QString text = stripped.Text;
   if (!expandTabs) text.replace(u'\t', u' ');
-  const TLineMeasure measure(AMetrics, expandTabs);
+  const TLineMeasure measure(AMetrics.Metrics(), expandTabs);
 
   std::vector<TRawLine> lines = BreakLines(measure, text, ARect.width(), AFlags);
   const bool calcOnly = AFlags & DT_CALCRECT;
@@ -285,7 +286,7 @@ TTextLayout LayoutText(const QFontMetrics& AMetrics, const QString& AText, const
   return layout;
 }
 
-QRect MeasureText(const QFontMetrics& AMetrics, const QString& AText, const QRect& ARect,
+QRect MeasureText(const TTextMetrics& AMetrics, const QString& AText, const QRect& ARect,
                   quint32 AFlags) {
   const TTextLayout layout = LayoutText(AMetrics, AText, ARect, AFlags | DT_CALCRECT);
   int widest = 0;
@@ -295,9 +296,10 @@ QRect MeasureText(const QFontMetrics& AMetrics, const QString& AText, const QRec
 
 namespace {
 
-void DrawLine(QPainter& APainter, const QFontMetrics& AMetrics, const TLineMeasure& AMeasure,
+void DrawLine(QPainter& APainter, const TTextMetrics& ATextMetrics, const TLineMeasure& AMeasure,
               const TTextLine& ALine) {
-  const int baseline = ALine.Origin.y() + AMetrics.ascent();
+  const QFontMetrics& metrics = ATextMetrics.Metrics();
+  const int baseline = ALine.Origin.y() + ATextMetrics.Ascent();
   qsizetype start = 0;
   int x = 0;
   for (;;) {
@@ -305,31 +307,47 @@ void DrawLine(QPainter& APainter, const QFontMetrics& AMetrics, const TLineMeasu
     const QString piece = ALine.Text.mid(start, tab < 0 ? -1 : tab - start);
     APainter.drawText(QPoint(ALine.Origin.x() + x, baseline), piece);
     if (tab < 0) break;
-    x = (x + AMetrics.horizontalAdvance(piece)) / AMeasure.TabWidth() * AMeasure.TabWidth() +
+    x = (x + metrics.horizontalAdvance(piece)) / AMeasure.TabWidth() * AMeasure.TabWidth() +
         AMeasure.TabWidth();
     start = tab + 1;
   }
   if (ALine.Underline < 0) return;
   const int left = AMeasure.Advance(QStringView(ALine.Text).first(ALine.Underline));
   const int right = AMeasure.Advance(QStringView(ALine.Text).first(ALine.Underline + 1));
-  const int thickness = std::max(1, AMetrics.lineWidth());
-  APainter.fillRect(QRect(ALine.Origin.x() + left, baseline + AMetrics.underlinePos(),
+  const int thickness = std::max(1, metrics.lineWidth());
+  APainter.fillRect(QRect(ALine.Origin.x() + left, baseline + metrics.underlinePos(),
                           std::max(1, right - left), thickness),
                     APainter.pen().color());
+}
+
+// The rectangle, widened around every line that lies in it whole (or that is
+// the only line) by the ink that may reach past its line box.
+QRegion TextClip(const TTextLayout& ALayout, const QRect& ARect, int AOverhang) {
+  QRegion clip(ARect);
+  const bool single = ALayout.Lines.size() == 1;
+  for (const TTextLine& line : ALayout.Lines) {
+    const int top = line.Origin.y();
+    const int bottom = top + ALayout.LineHeight;
+    if (single || (top >= ARect.top() && bottom <= ARect.bottom() + 1))
+      clip += QRect(ARect.left() - AOverhang, top - AOverhang, ARect.width() + 2 * AOverhang,
+                    bottom - top + 2 * AOverhang);
+  }
+  return clip;
 }
 
 }  // namespace
 
 int DrawFormattedText(QPainter& APainter, const QString& AText, QRect& ioRect, quint32 AFlags) {
-  const QFontMetrics metrics(APainter.font(), APainter.device());
+  const TTextMetrics metrics(APainter.font(), APainter.device());
   if (AFlags & DT_CALCRECT) {
     ioRect = MeasureText(metrics, AText, ioRect, AFlags);
     return ioRect.height();
   }
   const TTextLayout layout = LayoutText(metrics, AText, ioRect, AFlags);
-  const TLineMeasure measure(metrics, AFlags & DT_EXPANDTABS);
+  const TLineMeasure measure(metrics.Metrics(), AFlags & DT_EXPANDTABS);
   APainter.save();
-  if (!(AFlags & DT_NOCLIP)) APainter.setClipRect(ioRect, Qt::IntersectClip);
+  if (!(AFlags & DT_NOCLIP))
+    APainter.setClipRegion(TextClip(layout, ioRect, metrics.Overhang()), Qt::IntersectClip);
   for (const TTextLine& line : layout.Lines) DrawLine(APainter, metrics, measure, line);
   APainter.restore();
   return layout.Height;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <vector>
+
+#include "widgets/text_metrics.h"
 
 class QPainter;
 
@@ -72,16 +73,18 @@ struct TTextLayout {
 //    "...".
 //  - DT_EXPANDTABS: tab stops every eight average character widths;
 //    otherwise a tab is a blank.
-TTextLayout LayoutText(const QFontMetrics& AMetrics, const QString& AText, const QRect& ARect,
+TTextLayout LayoutText(const TTextMetrics& AMetrics, const QString& AText, const QRect& ARect,
                        quint32 AFlags);
 
 // Measures like the drawing call with DT_CALCRECT: the result keeps the
 // rectangle's top-left corner and is as wide as the widest line and as high
 // as all lines (an empty text gives an empty rectangle there).
-QRect MeasureText(const QFontMetrics& AMetrics, const QString& AText, const QRect& ARect,
+QRect MeasureText(const TTextMetrics& AMetrics, const QString& AText, const QRect& ARect,
                   quint32 AFlags);
 
 // The formatted-text routine: draws with the painter's font and pen, clipped
-// to the rectangle unless DT_NOCLIP. With DT_CALCRECT it draws nothing and
+// to the rectangle unless DT_NOCLIP. A line drawn whole inside the rectangle
+// keeps the ink that reaches past its line box (the metrics' overhang), so
+// no glyph is cut at a line's edge. With DT_CALCRECT it draws nothing and
 // sets ioRect to the measurement above. Returns the height of the text.
 int DrawFormattedText(QPainter& APainter, const QString& AText, QRect& ioRect, quint32 AFlags);

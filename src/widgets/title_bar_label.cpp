@@ -84,7 +84,7 @@ void TZunTitleBarLabel::Loaded() {
   const QSize screen = ScreenSize();
   const QRect bounds(0, 0, FAutoSizeMaxWidth > 2 ? FAutoSizeMaxWidth : screen.width(),
                      FAutoSizeMaxHeight > 2 ? FAutoSizeMaxHeight : screen.height());
-  const QRect measured = MeasureText(QFontMetrics(FFont.Font), FCaption, bounds, FTextDrawFlags);
+  const QRect measured = MeasureText(TTextMetrics(FFont.Font), FCaption, bounds, FTextDrawFlags);
   FWidth = ClampToAutoSizeMax(measured.width(), FAutoSizeMaxWidth) + 2;
   FHeight = ClampToAutoSizeMax(measured.height(), FAutoSizeMaxHeight) + 2;
 }

@@ -5,9 +5,12 @@
 #include <QWidget>
 
 // Moves a top-level window with the pointer while a mouse button is held.
-// The window system moves it where it can (it then keeps the pointer to
-// itself until release); otherwise, as with no window manager, the window is
-// moved by hand on every Follow.
+// Nothing moves until the pointer moves: a window manager handed the move on
+// the press takes the pointer before a quick release reaches it, and then
+// eats the second click of a double-click. From the pointer's first move the
+// window system moves the window where it can (keeping the pointer until
+// release); otherwise, as with no window manager, the window is moved by
+// hand on every Follow.
 class TWindowDrag {
  public:
   void Begin(QWidget* AWindow, QPointF AGlobalPos);
@@ -17,5 +20,7 @@ class TWindowDrag {
 
  private:
   QPointer<QWidget> FWindow;
+  QPoint FPressPos;
   QPoint FGrabOffset;  // pointer position relative to the window's corner
+  bool FMoving = false;
 };

@@ -29,6 +29,8 @@ QJsonObject CliRun::Json() const {
 
 CliTest::CliTest() : environment(QProcessEnvironment::systemEnvironment()) {
   environment.insert(QStringLiteral("QUILLO_PROGRAM_FOLDER"), program.Root());
+  // The files the tests make are all fresh; a test of the age rule writes its own.
+  program.Write(QStringLiteral("Config/Config.ini"), "[Quillo]\r\nTempMinAgeHours=0\r\n");
   environment.insert(QStringLiteral("TMPDIR"), tmp.Root());
   environment.insert(QStringLiteral("HOME"), home.Root());
   for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {

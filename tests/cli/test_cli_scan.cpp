@@ -88,6 +88,44 @@ TEST_F(CliScanTest, TemporaryFilesCategoryReadsTmpdir) {
             (QSet<QString>{tmp.Root() + "one", tmp.Root() + "nested/two"}));
 }
 
+// Fresh and live entries of the temporary folder stay out of the scan and
+// are counted, in both reports; the age comes from the configuration.
+TEST_F(CliScanTest, TemporaryFilesCategoryKeepsRecentAndLiveEntries) {
+  const QByteArray tmpRoot = fs_fixtures::Native(tmp.Root());
+  fs_fixtures::MakeFile(tmpRoot + "fresh", "1234");
+  fs_fixtures::MakeFolder(tmpRoot + "systemd-private-x");
+  fs_fixtures::MakeFile(tmpRoot + "systemd-private-x/state", "12");
+  fs_fixtures::MakeFolder(tmpRoot + "Temp");
+  fs_fixtures::MakeFolder(tmpRoot + "temp");
+  fs_fixtures::MakeFile(tmpRoot + "Temp/a", "1");
+  fs_fixtures::MakeFile(tmpRoot + "temp/b", "1");
+  struct Case {
+    QByteArray config;
+    QSet<QString> paths;
+    int kept;
+  };
+  const Case cases[] = {
+      {"[Quillo]\r\nTempMinAgeHours=24\r\n", {}, 4},  // fresh, the live folder, Temp, temp
+      {"", {}, 4},                                      // no setting: 24 hours
+      {"[Quillo]\r\nTempMinAgeHours=0\r\n", {tmp.Root() + "fresh", tmp.Root() + "Temp/a", tmp.Root() + "temp/b"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.config.toStdString());
+    program.Write(QStringLiteral("Config/Config.ini"), c.config);
+    const CliRun json = Run({"scan", "--categories", "0", "--list", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonObject report = json.Json();
+    EXPECT_EQ(StringSet(report.value(u"categories")[0].toObject().value(u"paths")), c.paths);
+    EXPECT_EQ(report.value(u"kept").toInteger(), c.kept);
+    const CliRun text = Run({"scan", "--categories", "0"});
+    EXPECT_TRUE(text.out.endsWith(QByteArray::number(c.kept) + " recent or live files kept\n"))
+        << text.out.toStdString();
+  }
+  const CliRun other = Run({"scan", "--categories", "1", "--json"});
+  EXPECT_EQ(other.Json().value(u"kept").toInteger(), 0);
+  EXPECT_FALSE(Run({"scan", "--categories", "1"}).out.contains("kept"));
+}
+
 TEST_F(CliScanTest, CategoriesCommandNamesEveryCategoryAndItsFolder) {
   const CliRun run = Run({"categories", "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();

@@ -41,6 +41,7 @@ TEST(AppConfigs, FreshFolderLanguageAssignmentThenSave) {
   EXPECT_EQ(ini.ReadString(u"General"_qs, u"Version"_qs, {}), u"1.5.1.1"_qs);
   EXPECT_EQ(ini.ReadString(u"Quillo"_qs, u"AutoUpdate"_qs, {}), u"1"_qs);
   EXPECT_EQ(ini.ReadString(u"Quillo"_qs, u"LastRunTime"_qs, {}), QString::number(configs.CurrentRunTime()));
+  EXPECT_EQ(ini.ReadString(u"Quillo"_qs, u"TempMinAgeHours"_qs, {}), u"24"_qs);  // there to be found
 }
 
 TEST(AppConfigs, LoadTable) {
@@ -50,6 +51,7 @@ TEST(AppConfigs, LoadTable) {
     QString version;
     bool autoUpdate;
     qint64 lastRun;
+    qint32 tempMinAgeHours = 24;
   };
   const Case cases[] = {
       {"[General]\nLanguageID=70000\n", 4464, u"1.5.1.1"_qs, true, 0},  // low 16 bits
@@ -59,6 +61,10 @@ TEST(AppConfigs, LoadTable) {
       {"[Quillo]\nLastRunTime=12ab\n[General]\nLanguageID=de\n", 1033, u"1.5.1.1"_qs, true, 0},
       {"[Quillo]\nLastRunTime=99999999999999999999\n", 1033, u"1.5.1.1"_qs, true, 0},  // overflow
       {"[Quillo]\nLastRunTime= 132000000000000000 \n", 1033, u"1.5.1.1"_qs, true, 132000000000000000},
+      {"[Quillo]\nTempMinAgeHours=0\n", 1033, u"1.5.1.1"_qs, true, 0, 0},    // the age test off
+      {"[quillo]\ntempminagehours=72\n", 1033, u"1.5.1.1"_qs, true, 0, 72},
+      {"[Quillo]\nTempMinAgeHours=-1\n", 1033, u"1.5.1.1"_qs, true, 0, 24},  // not "off" by a typo
+      {"[Quillo]\nTempMinAgeHours=soon\n", 1033, u"1.5.1.1"_qs, true, 0, 24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -70,6 +76,7 @@ TEST(AppConfigs, LoadTable) {
     EXPECT_EQ(configs.VersionString(), c.version);
     EXPECT_EQ(configs.AutoUpdate(), c.autoUpdate);
     EXPECT_EQ(configs.LastRunTime(), c.lastRun);
+    EXPECT_EQ(configs.TempMinAgeHours(), c.tempMinAgeHours);
   }
 }
 

@@ -59,9 +59,15 @@ inline TZKRAppFolders TreeFolders(const QString& root) {
   return folders;
 }
 
-// Sets a file's last-access time, seconds since 1970.
-inline void SetAccessTime(const QByteArray& path, qint64 unixSeconds) {
-  const struct timespec times[2] = {{time_t(unixSeconds), 0}, {0, UTIME_OMIT}};
+// Sets an entry's last-access and last-write times, seconds since 1970; a
+// time of -1 stays as it is. The change time cannot be set: it becomes now.
+inline void SetTimes(const QByteArray& path, qint64 accessSeconds, qint64 writeSeconds) {
+  const auto spec = [](qint64 seconds) {
+    return seconds < 0 ? timespec{0, UTIME_OMIT} : timespec{time_t(seconds), 0};
+  };
+  const struct timespec times[2] = {spec(accessSeconds), spec(writeSeconds)};
   if (::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
     throw std::runtime_error("utimensat");
 }
+
+inline void SetAccessTime(const QByteArray& path, qint64 unixSeconds) { SetTimes(path, unixSeconds, -1); }

@@ -34,6 +34,7 @@ protected:
     for (const char* folder : {"tmp", "cwd", "recent", "config", "cache", "home"})
       MakeFolder(root + folder);
     cleaner.SetFolders(TreeFolders(tree.Root()));
+    cleaner.SetTempMinAgeHours(0);  // the files here are all fresh
     RecordReports(cleaner, &reports);
   }
   QString P(const char* relative) const { return tree.Root() + QString::fromUtf8(relative); }
@@ -206,7 +207,7 @@ TEST_F(AppCleanerTest, TemporaryFolderThatIsTheCurrentFolderOrHoldsHomeIsNotScan
   MakeFolder(root + "tmp/inner");
   MakeFile(root + "tmp/inner/t");
   MakeSymlink(root + "cwd", root + "cwd_link");
-  MakeFolder(root + "CWD");  // another folder on this system, the same one by the rule
+  MakeFolder(root + "CWD");  // another folder on this system, whatever its spelling
   MakeFile(root + "CWD/x");
   struct Case {
     const char* name;
@@ -215,7 +216,7 @@ TEST_F(AppCleanerTest, TemporaryFolderThatIsTheCurrentFolderOrHoldsHomeIsNotScan
   };
   const Case cases[] = {
       {"same text", P("cwd/"), P("cwd/"), false},
-      {"ASCII case differs", P("CWD/"), P("cwd/"), false},
+      {"ASCII case differs: another folder", P("CWD/"), P("cwd/"), true},
       {"through a symlink", P("cwd_link/"), P("cwd/"), false},
       {"the home folder", P("home/"), P("cwd/"), false},
       {"above the home folder", tree.Root(), P("cwd/"), false},
@@ -344,6 +345,7 @@ TEST_F(AppCleanerTest, TemporaryFilesListOnlyTheUsersOwnEntries) {
   const int status = RunAs(kNobodyUid, kNobodyGid, [base] {
     TZKRAppCleaner other;
     other.SetFolders(TreeFolders(base));
+    other.SetTempMinAgeHours(0);
     QSet<QString> found;
     other.SetOnScanning([&](quint32 type, const QString& name, quint32, const TFileTime*, quint32) {
       if (type == 1) found.insert(name);

@@ -101,6 +101,7 @@ std::vector<Listed> PreviewApp(const QByteArray& base) {
   TZKRAppFolders folders = TreeFolders(platform::NativeToText(base));
   folders.TempFolder = [base] { return platform::NativeToText(base + "scan/"); };
   cleaner.SetFolders(folders);
+  cleaner.SetTempMinAgeHours(0);  // the tree is fresh
   std::vector<Listed> listed;
   cleaner.SetOnScanning([&](quint32 type, const QString& name, quint32, const TFileTime*, quint32) {
     if (type != 0) listed.push_back({name, cleaner.ScanningEntry()->Identity()});
@@ -176,6 +177,7 @@ QStringList SwapDuringNoGuard(const QByteArray& base) {
   TZKRAppFolders folders = TreeFolders(platform::NativeToText(base));
   folders.TempFolder = [base] { return platform::NativeToText(base + "scan/"); };
   cleaner.SetFolders(folders);
+  cleaner.SetTempMinAgeHours(0);  // the tree is fresh
   bool swapped = false;
   cleaner.SetOnScanning([&](quint32, const QString& name, quint32, const TFileTime*, quint32) {
     if (swapped || !name.endsWith(QStringLiteral("/scan/sub/deep/"))) return;

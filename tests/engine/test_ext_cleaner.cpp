@@ -18,7 +18,9 @@ using namespace fs_fixtures;
 
 namespace {
 
-TEST(ExtScanOption, FoldersAndExtensionsAreTrimmedAndUniqueIgnoringAsciiCase) {
+// Folders follow the host's path rules: on POSIX "/x/Temp" and "/x/temp"
+// are two folders; extensions fold ASCII case everywhere.
+TEST(ExtScanOption, FoldersAreUniqueByExactTextAndExtensionsIgnoringAsciiCase) {
   TZKRExtScanOption option;
   EXPECT_EQ(option.FileAttribute(), 65532u);
   EXPECT_EQ(option.IgnoreInDays(), 0);
@@ -26,14 +28,15 @@ TEST(ExtScanOption, FoldersAndExtensionsAreTrimmedAndUniqueIgnoringAsciiCase) {
   EXPECT_EQ(option.FileAttribute(), 31u);
 
   EXPECT_EQ(option.AddDir(QStringLiteral("  "), true), -1);
-  EXPECT_EQ(option.AddDir(QStringLiteral(" C:\\Temp "), true), 0);
-  EXPECT_EQ(option.AddDir(QStringLiteral("c:\\temp"), false), 0);  // takes the new flag
-  EXPECT_EQ(option.AddDir(QStringLiteral("C:\\Temp\\"), true), 1);  // no separator rules here
-  EXPECT_EQ(option.DirsCount(), 2);
-  EXPECT_EQ(option.Dirs(0), QStringLiteral("C:\\Temp"));
+  EXPECT_EQ(option.AddDir(QStringLiteral(" /x/Temp "), true), 0);
+  EXPECT_EQ(option.AddDir(QStringLiteral("/x/Temp"), false), 0);  // takes the new flag
+  EXPECT_EQ(option.AddDir(QStringLiteral("/x/temp"), true), 1);    // another folder here
+  EXPECT_EQ(option.AddDir(QStringLiteral("/x/Temp/"), true), 2);   // no separator rules here
+  EXPECT_EQ(option.DirsCount(), 3);
+  EXPECT_EQ(option.Dirs(0), QStringLiteral("/x/Temp"));
   EXPECT_FALSE(option.DirIncludeSub(0));
   EXPECT_TRUE(option.DirIncludeSub(1));
-  EXPECT_EQ(option.Dirs(2), QString());
+  EXPECT_EQ(option.Dirs(3), QString());
   EXPECT_FALSE(option.DirIncludeSub(-1));
 
   EXPECT_EQ(option.AddExt(QString()), -1);
@@ -49,7 +52,7 @@ TEST(ExtScanOption, FoldersAndExtensionsAreTrimmedAndUniqueIgnoringAsciiCase) {
   EXPECT_EQ(option.Exts(1), QStringLiteral(".ält"));
   EXPECT_FALSE(option.DeleteDir(-1));
   EXPECT_TRUE(option.DeleteDir(0));
-  EXPECT_EQ(option.Dirs(0), QStringLiteral("C:\\Temp\\"));
+  EXPECT_EQ(option.Dirs(0), QStringLiteral("/x/temp"));
   option.ClearDirs();
   option.ClearExts();
   EXPECT_EQ(option.DirsCount() + option.ExtsCount(), 0);
@@ -139,8 +142,9 @@ TEST_F(ExtCleanerTest, RecordsCarryTheEntrysDataAndTheirFolder) {
 }
 
 TEST_F(ExtCleanerTest, EachFolderIsScannedOnceWhicheverEntryReachesItFirst) {
-  for (const char* folder : {"Data", "Data/Logs", "Data/Logs/deep"}) MakeFolder(root + folder);
-  Files({"Data/a.log", "Data/Logs/b.log", "Data/Logs/deep/c.log"});
+  for (const char* folder : {"Data", "Data/Logs", "Data/Logs/deep", "Case", "Case/Temp", "Case/temp"})
+    MakeFolder(root + folder);
+  Files({"Data/a.log", "Data/Logs/b.log", "Data/Logs/deep/c.log", "Case/Temp/t.log", "Case/temp/u.log"});
   MakeSymlink(root + "Data", root + "data_link");
   Exts({".log"});
   struct Case {
@@ -166,6 +170,9 @@ TEST_F(ExtCleanerTest, EachFolderIsScannedOnceWhicheverEntryReachesItFirst) {
       {"a symlinked root is scanned as its real folder", {{P("data_link"), false}},
        {P("Data/")},
        {P("Data/a.log")}},
+      {"folders that differ only in letter case are two", {{P("Case/Temp"), true}, {P("Case/temp"), true}},
+       {P("Case/Temp"), P("Case/temp")},
+       {P("Case/Temp/t.log"), P("Case/temp/u.log")}},
       {"missing and relative folders add a record only", {{P("none"), true}, {QStringLiteral("Data"), true}},
        {P("none"), QStringLiteral("Data")},
        {}},

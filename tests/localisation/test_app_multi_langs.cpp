@@ -2,6 +2,7 @@
 
 #include "config/app_configs.h"
 #include "langs_fixture.h"
+#include "platform/shell.h"
 
 namespace {
 
@@ -65,14 +66,14 @@ TEST_F(LangsTest, AChangeSwitchesHelpFileFontsAndLanguageId) {
   EXPECT_EQ(manager->HelpFileIntroduction(), QString());
 
   manager->SetCurrentLanguageID(1033);
-  EXPECT_EQ(manager->HelpFileIntroduction(), tree.Path("Langs/English/help.chm"));
+  EXPECT_EQ(manager->HelpFileIntroduction(), tree.Path("Langs/English/") + platform::HelpDocumentName());
   EXPECT_EQ(manager->HelpFile(), manager->HelpFileIntroduction());
   EXPECT_EQ(manager->HelpFileQuickStart(), manager->HelpFileIntroduction());
   EXPECT_EQ(StoredLanguageId(tree), 1033);
   EXPECT_EQ(fonts.fonts.Count(), 0);
 
   manager->SetCurrentLanguageID(2052);
-  EXPECT_EQ(manager->HelpFileIntroduction(), tree.Path("Langs/Zh/help.chm"));
+  EXPECT_EQ(manager->HelpFileIntroduction(), tree.Path("Langs/Zh/") + platform::HelpDocumentName());
   EXPECT_EQ(StoredLanguageId(tree), 2052);
   EXPECT_EQ(fonts.fonts.Count(), 1);
   EXPECT_EQ(fonts.titleBar, 4);

@@ -86,6 +86,10 @@ TEST_F(LangsTest, ChoosingByLanguageId) {
       {"configured pack wins over the locale", {1033, 2052}, 2052, 1033, 1},
       {"unknown id: the user's language", {1033, 2052}, 3082, 2052, 1},
       {"unknown id, unknown locale: the first pack", {1033, 2052}, 3082, 1031, 0},
+      // Packs are listed by folder name: German (1031) before English.
+      {"unknown id, unknown locale: English where shipped", {1031, 1033, 2052}, 1036, 1036, 1},
+      {"unknown id, unknown locale, no English: the first pack", {1031, 2052}, 1036, 1036, 0},
+      {"unknown id, German locale: German, not English", {1031, 1033}, 1036, 1031, 0},
       {"id 0 and the user's pack is the first: nothing", {1033, 2052}, 0, 1033, -1},
       {"id 0: the user's language", {1033, 2052}, 0, 2052, 1},
       {"the same id twice: the first listed", {2052, 2052}, 2052, 1033, 0},

@@ -154,13 +154,64 @@ TEST(DamagedOptionsFile, DocumentTypesAreRefusedUnexpanded) {
   }
 }
 
-// Without a document type an undeclared reference is not expanded either: it
-// stays as the characters it is written with.
-TEST(DamagedOptionsFile, UndeclaredEntitiesStayLiteral) {
-  OptionsFixture f;
-  f.WriteFile(OptionsDoc(OneExtBody(QStringLiteral("&lol9;"))));
-  EXPECT_TRUE(f.options->LoadFromXML());
-  EXPECT_EQ(ExtDump(*f.options), "&lol9;:00");
+// Breaks of the XML rules that a lenient parser would let pass: each one
+// refuses the whole file, and nothing in the options changes.
+TEST(DamagedOptionsFile, MalformedDocumentsAreRefused) {
+  const QString good = OneExtBody(QStringLiteral(".a"));
+  const QString withAttributes =
+      good.sliced(0, good.indexOf(u'>')) + u" @"_s + good.sliced(good.indexOf(u'>'));
+  const auto attributes = [&](const QString& text) {
+    return OptionsDoc(QString(withAttributes).replace(u"@"_s, text));
+  };
+  const auto ext = [](const QString& text) { return OptionsDoc(OneExtBody(text)); };
+  const struct {
+    const char* name;
+    QByteArray file;
+  } cases[] = {
+      {"repeated attribute", attributes(uR"(ScanTypes="1" ScanTypes="2")"_s)},
+      {"second root element",
+       Utf16LeWithBom(kDeclaration + u"<Options>"_s + good + u"</Options><Options/>"_s)},
+      {"text after the root", Utf16LeWithBom(kDeclaration + u"<Options>"_s + good +
+                                             u"</Options>x"_s)},
+      {"undeclared entity", ext(u"&foo;"_s)},
+      {"raw ampersand", ext(u"a & b"_s)},
+      {"ampersand without semicolon", ext(u"&amp"_s)},
+      {"'<' inside an attribute", attributes(uR"(ScanTypes="<1")"_s)},
+      {"reference to a control character", ext(u"&#1;"_s)},
+      {"reference to NUL", ext(u"&#0;"_s)},
+      {"reference to a surrogate", ext(u"&#xD800;"_s)},
+      {"']]>' in text", ext(u"a]]>b"_s)},
+      {"attributes without a blank between", attributes(uR"(ScanTypes="1"FileAttribute="2")"_s)},
+  };
+  for (const auto& c : cases) {
+    OptionsFixture f;
+    f.Mark();
+    f.WriteFile(c.file);
+    EXPECT_FALSE(f.options->LoadFromXML()) << c.name;
+    ExpectUnchanged(*f.options, c.name);
+  }
+}
+
+// The references XML defines keep loading as the characters they stand for;
+// a CR given as a reference stays a CR, while a raw CR LF is one line feed.
+TEST(DamagedOptionsFile, WellFormedReferencesLoad) {
+  const struct {
+    QString written, read;
+  } cases[] = {
+      {u"a&#13;b"_s, u"a\rb"_s},
+      {u"a&#xD;&#xA;b"_s, u"a\r\nb"_s},
+      {u"a\r\nb"_s, u"a\nb"_s},
+      {u"&amp;foo;"_s, u"&foo;"_s},
+      {u"&lt;&gt;&quot;&apos;"_s, u"<>\"'"_s},
+      {u"&#x1F600;"_s, QString::fromUtf8("😀")},
+      {u"a>b"_s, u"a>b"_s},
+  };
+  for (const auto& c : cases) {
+    OptionsFixture f;
+    f.WriteFile(OptionsDoc(OneExtBody(c.written)));
+    EXPECT_TRUE(f.options->LoadFromXML()) << c.written.toStdString();
+    EXPECT_EQ(f.options->ExtText(0), c.read) << c.written.toStdString();
+  }
 }
 
 // Nesting 100 000 levels deep neither overflows the stack nor hides a

@@ -29,6 +29,7 @@ void FillUnusual(TZKRAppOptions& o) {
       QStringLiteral(".tmp"),    QStringLiteral(" .x "), QStringLiteral("<&>\"'"),
       QStringLiteral("]]>"),     QStringLiteral("--"),   QString::fromUtf8("Ünïcödé 日本 😀"),
       QStringLiteral("a\tb\nc"), QStringLiteral(" "),    QStringLiteral("&#1;&amp;"),
+      QStringLiteral("\ra\r\nb\r"),
   };
   o.ClearExts();
   o.ClearDirs();
@@ -83,6 +84,7 @@ TEST(SaveToXml, WritesTheFileFormat) {
   o.AddExt(QStringLiteral("a<b"), false, true);
   o.ClearDirs();
   o.AddDir(QStringLiteral("/home/u/"), true, false);
+  o.AddDir(QStringLiteral("/x\r/"), false, true);
   ASSERT_TRUE(o.SaveToXML());
 
   const QString expected =
@@ -99,6 +101,9 @@ TEST(SaveToXml, WritesTheFileFormat) {
       "<DirItem><FileTypesDir_Text>/home/u/</FileTypesDir_Text><FileTypesDir_Check>0</"
       "FileTypesDir_Check>"
       "<FileTypesDir_IncludeSub>-1</FileTypesDir_IncludeSub></DirItem>"
+      "<DirItem><FileTypesDir_Text>/x&#13;/</FileTypesDir_Text><FileTypesDir_Check>-1</"
+      "FileTypesDir_Check>"
+      "<FileTypesDir_IncludeSub>0</FileTypesDir_IncludeSub></DirItem>"
       u"</FileTypesDir></FilesCleaner><LastCleanTime>133500000000000000</LastCleanTime></Options>"_s;
   EXPECT_EQ(f.FileBytes(), Utf16LeWithBom(expected));
 }

@@ -59,3 +59,22 @@ TEST(Folders, CreateFlagMakesTheFolder) {
   EXPECT_EQ(SpecialFolder(CSIDL_INTERNET_CACHE, true), tree.Path("a/b/cache/"));
   EXPECT_TRUE(QFileInfo(tree.Path("a/b/cache")).isDir());
 }
+
+TEST(Folders, WritableProgramFolderKeepsItsFilesAnInstalledOneUsesTheUsersFolders) {
+  TempTree tree;
+  const QByteArray config = tree.Path("config").toUtf8();
+  const QByteArray cache = tree.Path("cache").toUtf8();
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.constData());
+  ScopedEnv cacheHome("XDG_CACHE_HOME", cache.constData());
+  struct Case { QString programFolder; QString settings; QString downloads; };
+  const Case cases[] = {
+      {tree.Root(), tree.Root(), tree.Root()},  // a portable copy
+      {u"/usr/lib/quillo/"_qs, tree.Path("config/quillo/"), tree.Path("cache/karbin/")},
+      {tree.Path("missing/"), tree.Path("config/quillo/"), tree.Path("cache/karbin/")},
+      {QString(), tree.Path("config/quillo/"), tree.Path("cache/karbin/")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SettingsFolderOf(c.programFolder), c.settings) << c.programFolder.toStdString();
+    EXPECT_EQ(DownloadFolderOf(c.programFolder), c.downloads) << c.programFolder.toStdString();
+  }
+}

@@ -118,6 +118,7 @@ TEST(IniRead, StructureAndNameMatching) {
   EXPECT_EQ(ini.ReadString("", "top", "d"), "d");
   EXPECT_EQ(ini.ReadString("Ma", "Key", "d"), "d");
   EXPECT_EQ(ini.ReadString("Main", "Ke", "d"), "d");
+  EXPECT_EQ(ini.ReadString("Main", "", "d"), "no name");
 
   EXPECT_EQ(ini.ReadSections(), (QStringList{"Main", "Other Section", "Empty"}));
   EXPECT_EQ(ini.ReadSection("MAIN"), (QStringList{"Key", "Spaced Key", "Zeta", "alpha"}));
@@ -133,8 +134,8 @@ TEST(IniRead, StructureAndNameMatching) {
   EXPECT_FALSE(ini.ValueExists("Empty", "x"));
 }
 
-// Names a write would refuse find nothing, even where the file happens to hold
-// such text (a lone CR is part of a line).
+// Names no key line can carry find nothing, even where the file seems to hold
+// such text (a lone CR ends a line, so "a\rb=cr" is the lines "a" and "b=cr").
 TEST(IniRead, NamesThatCannotBeWrittenGiveTheDefault) {
   TempTree tree;
   TZunIniFile ini(tree.Write("r.ini",
@@ -146,9 +147,52 @@ TEST(IniRead, NamesThatCannotBeWrittenGiveTheDefault) {
   EXPECT_EQ(ini.ReadString("s", "a", "d"), "b=c");
   EXPECT_EQ(ini.ReadString("s", "a=b", "d"), "d");
   EXPECT_EQ(ini.ReadString("s", "a\rb", "d"), "d");
+  EXPECT_EQ(ini.ReadString("s", "b", "d"), "cr");
   EXPECT_EQ(ini.ReadString("s", "", "d"), "d");
   EXPECT_EQ(ini.ReadString("t]x", "k", "d"), "d");
   EXPECT_EQ(ini.ReadString("t", "k", "d"), "1");
   EXPECT_FALSE(ini.SectionExists("t]x"));
   EXPECT_FALSE(ini.ValueExists("s", "a\rb"));
+}
+
+// Lines as the profile functions split them, the empty key, and the default
+// given back without its trailing blanks.
+TEST(IniRead, LineBreaksEmptyKeyAndDefaults) {
+  const struct {
+    const char* name;
+    QByteArray file;
+    const char* key;
+    QString def;
+    QString expected;
+  } cases[] = {
+      {"CR-only breaks", "[x]\rj=0\r[s]\rk=v\rn=w\r", "n", "d", "w"},
+      {"CR-only breaks, first key", "[s]\rk=v\r", "k", "d", "v"},
+      {"mixed breaks", "[s]\nk=v\r\nn=w\rm=u\n", "m", "d", "u"},
+      {"value ending in CR CR LF", "[s]\r\nk=v\r\r\nn=w\r\n", "k", "d", "v"},
+      {"key after a CR CR LF line", "[s]\r\nk=v\r\r\nn=w\r\n", "n", "d", "w"},
+      {"CR inside a value ends it", "[s]\nk=v\rw=z\n", "w", "d", "z"},
+      {"empty key finds \"=v\"", "[s]\nk=1\n=v\n", "", "d", "v"},
+      {"blank key finds \" = v\"", "[s]\n = v \n", "  ", "d", "v"},
+      {"empty key, no such line", "[s]\nk=1\n", "", "d", "d"},
+      {"default loses trailing blanks", "[s]\n", "k", "  de f \t ", "  de f"},
+      {"all-blank default is empty", "[s]\n", "k", "   ", ""},
+      {"default of a missing file section", "", "k", "x ", "x"},
+      {"found value is not the default", "[s]\nk= v \n", "k", "d  ", "v"},
+  };
+  for (const auto& c : cases) {
+    TempTree tree;
+    TZunIniFile ini(tree.Write("b.ini", c.file));
+    EXPECT_EQ(ini.ReadString("s", c.key, c.def), c.expected) << c.name;
+  }
+}
+
+// Sections and keys of a file with CR-only breaks; the empty key is found by
+// name but not listed.
+TEST(IniRead, ReadSectionOfCrOnlyFile) {
+  TempTree tree;
+  TZunIniFile ini(tree.Write("c.ini", "[s]\ra=1\r=2\rb=3\r\r\n[t]\rc=4\r"));
+  EXPECT_EQ(ini.ReadSections(), QStringList({"s", "t"}));
+  EXPECT_EQ(ini.ReadSectionValues("s"), QStringList({"a=1", "b=3"}));
+  EXPECT_EQ(ini.ReadString("s", "", "d"), "2");
+  EXPECT_TRUE(ini.ValueExists("s", ""));
 }

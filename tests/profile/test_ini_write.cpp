@@ -51,7 +51,7 @@ void RunEditCases(const std::vector<EditCase>& cases) {
 
 }  // namespace
 
-// The same edits on the same file stored in every encoding with either line
+// The same edits on the same file stored in every encoding with each line
 // break: the result must be exactly the expected lines, every untouched byte
 // (mark, line breaks, stray blanks, non-ASCII text) as it was.
 TEST(IniWrite, EditsChangeOnlyTheirLineInEveryEncoding) {
@@ -92,11 +92,11 @@ TEST(IniWrite, EditsChangeOnlyTheirLineInEveryEncoding) {
         {"erase section", Erase("ONE"), {"; %W head", "[Two]", "c=3"}, false},
         {"erase last section", Erase("two"), {"; %W head", "[One]", "a=%W", "B = 2 ", " "}, true},
     };
-    for (const QString& lineBreak : {u"\r\n"_qs, u"\n"_qs}) {
+    for (const QString& lineBreak : {u"\r\n"_qs, u"\n"_qs, u"\r"_qs}) {
       for (bool finalBreak : {true, false}) {
         for (const Case& c : cases) {
           SCOPED_TRACE(std::string(FixtureEncodingName(encoding)) +
-                       (lineBreak.size() == 2 ? " CRLF " : " LF ") +
+                       (lineBreak.size() == 2 ? " CRLF " : lineBreak == u"\n" ? " LF " : " CR ") +
                        (finalBreak ? "final break " : "no final break ") + c.name);
           TempTree tree;
           TZunIniFile ini(
@@ -139,6 +139,16 @@ TEST(IniWrite, WhereNewLinesGo) {
       {"value with blanks and quotes as given", "[a]\n", Write("a", "k", " 'q' "),
        "[a]\nk= 'q' \n"},
       {"same value, blanks dropped", "[a]\r\nk = v\r\n", Write("a", "k", "v"), "[a]\r\nk=v\r\n"},
+      {"CR-only file: replaced value", "[a]\rk=1\rj=2\r", Write("a", "k", "v"),
+       "[a]\rk=v\rj=2\r"},
+      {"CR-only file: new key takes CR", "[a]\rk=1\r[b]\r", Write("a", "n", "v"),
+       "[a]\rk=1\rn=v\r[b]\r"},
+      {"CR-only file: new section takes CR", "[a]\rk=1\r", Write("b", "n", "v"),
+       "[a]\rk=1\r[b]\rn=v\r"},
+      {"CR-only file without a final break", "[a]\rk=1", Write("a", "n", "v"),
+       "[a]\rk=1\rn=v"},
+      {"value ending in CR CR LF: the line keeps both breaks", "[a]\r\nk=1\r\r\n",
+       Write("a", "k", "v"), "[a]\r\nk=v\r\r\n"},
   });
   TempTree tree;
   EXPECT_TRUE(TZunIniFile(tree.Path("new.ini")).WriteString("S", "k", u"é"_qs));

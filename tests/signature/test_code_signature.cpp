@@ -178,7 +178,21 @@ TEST_F(CodeSignatureTest, FilesAndPolicies) {
                        {"sha256", lab_->UntrustedTsa(), now - 3600});
        },
        policy, result::kValid},
+      {"SHA-384 signature", [] { return Signed(MakePeImage(false), lab_->Publisher(), {"sha384"}); },
+       policy, result::kValid},
+      {"SHA-512 signature on PE32+",
+       [] { return Signed(MakePeImage(true), lab_->Publisher(), {"sha512"}); }, policy,
+       result::kValid},
+      {"SHA-384 signature, flipped code byte",
+       [] {
+         QByteArray b = Signed(MakePeImage(false), lab_->Publisher(), {"sha384"});
+         if (b.size() > kCodeSectionOffset) b[kCodeSectionOffset] = char(b[kCodeSectionOffset] ^ 1);
+         return b;
+       },
+       policy, result::kBadDigest},
       {"SHA-1 signature", [] { return Signed(MakePeImage(false), lab_->Publisher(), {"sha1"}); },
+       policy, result::kWeakAlgorithm},
+      {"MD5 signature", [] { return Signed(MakePeImage(false), lab_->Publisher(), {"md5"}); },
        policy, result::kWeakAlgorithm},
   };
   for (const Case& c : cases) {

@@ -17,6 +17,8 @@ namespace {
 const QString kTextVariable = QStringLiteral("var");
 const FormatSettings kEnglish = FormatSettings::FromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 const FormatSettings kGerman = FormatSettings::FromLocale(QLocale(QLocale::German, QLocale::Germany));
+const FormatSettings kJapanese = FormatSettings::FromLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+const FormatSettings kPlain;
 
 struct EngineCase {
   const char16_t* format;
@@ -66,12 +68,31 @@ const std::vector<EngineCase>& EngineCases() {
       {u"[%0:-3d][%0:5.2d]", {Int(1)}, u"[1  ][   01]"},
       // f
       {u"%f|%.3f|%.0f|%f", {Flt(3.14159), Flt(2.0005), Flt(2.5), Flt(0.125)}, u"3.14|2.001|3|0.13"},
-      {u"%f|%.2f|%8.1f|", {Flt(-0.001), Flt(9.995), Flt(-3.14159)}, u"0.00|10.00|    -3.1|"},
+      {u"%f|%.2f|%8.1f|", {Flt(-0.001), Flt(9.995), Flt(-3.14159)}, u"0.00|9.99|    -3.1|"},
       {u"%f", {Flt(1e20)}, u"100000000000000000000.00"},
       {u"%.1f", {Flt(1e-300)}, u"0.0"},
       {u"%f|%.4f|%.0f", {FormatArg::Currency(123456), FormatArg::Currency(-5), FormatArg::Currency(-25000)},
        u"12.35|-0.0005|-3"},
       {u"%f %e %5g %n", {Flt(kInf), Flt(-kInf), Flt(std::nan("")), Flt(kInf)}, u"INF -INF   NAN INF"},
+      // Rounding follows the exact binary value: 2.675 is 2.67499999999999982..., 1.005 is
+      // 1.00499999999999989..., 1.0005 is 1.00049999999999994...; exact halves go away
+      // from zero.
+      {u"%.2f|%.2f|%.3f|%.2f", {Flt(2.675), Flt(1.005), Flt(1.0005), Flt(-2.675)},
+       u"2.67|1.00|1.000|-2.67"},
+      {u"%.2f|%.2f|%.1f|%.0f|%.0f", {Flt(0.125), Flt(-0.375), Flt(0.25), Flt(-0.5), Flt(1.5)},
+       u"0.13|-0.38|0.3|-1|2"},
+      {u"%.2n|%.2e|%.3g", {Flt(1002.675), Flt(2.25), Flt(1.0005)}, u"1,002.67|2.3E+000|1"},
+      // Digits past the 17th significant one are the value's own.
+      {u"%.20f", {Flt(0.1)}, u"0.10000000000000000555"},
+      {u"%.0f", {Flt(1e23)}, u"99999999999999991611392"},
+      {u"%.25e", {Flt(1.0 / 3)}, u"3.333333333333333148296163E-001"},
+      {u"%.20g", {Flt(0.1)}, u"0.10000000000000000555"},
+      {u"%.30f", {Flt(2.675)}, u"2.674999999999999822364316059975"},
+      // Subnormal numbers show their real digits.
+      {u"%e", {Flt(5e-324)}, u"4.94065645841247E-324"},
+      {u"%g", {Flt(-5e-324)}, u"-4.94065645841247E-324"},
+      {u"%.3e", {Flt(2.2250738585072009e-308)}, u"2.23E-308"},
+      {u"%.0e|%.5e", {Flt(1e-320), Flt(1e-320)}, u"1E-320|9.9999E-321"},
       // e
       {u"%e", {Flt(1000.0)}, u"1.00000000000000E+003"},
       {u"%e", {Flt(0.0)}, u"0.00000000000000E+000"},
@@ -87,6 +108,17 @@ const std::vector<EngineCase>& EngineCases() {
       {u"%n|%.0n|%n|%n", {Flt(1234567.891), Flt(999.5), Flt(-1234.5), Flt(12.0)},
        u"1,234,567.89|1,000|-1,234.50|12.00"},
       {u"%.1n", {FormatArg::Currency(-12345678900000LL)}, u"-1,234,567,890.0"},
+      // m: the number in the currency form of the locale.
+      {u"%m|%m|%.0m|%m", {Flt(1234.5), Flt(-1234.5), Flt(2.5), Flt(-0.001)},
+       u"$1,234.50|($1,234.50)|$3|$0.00"},
+      {u"%m|%m|[%10m]|[%-8.1m]", {FormatArg::Currency(123456), FormatArg::Currency(-5), Flt(1.0),
+                                  Flt(2.675)},
+       u"$12.35|$0.00|[     $1.00]|[$2.7    ]"},
+      {u"%m|%m|%.1m", {Flt(1234.5), Flt(-1234.5), Flt(0.25)},
+       u"1.234,50\u00A0\u20AC|-1.234,50\u00A0\u20AC|0,3\u00A0\u20AC", &kGerman},
+      {u"%m|%m|%.2m", {Flt(1234.5), Flt(-7.0), Flt(1.005)}, u"\uFFE51,235|(\uFFE57)|\uFFE51.00",
+       &kJapanese},
+      {u"%m|%m", {Flt(1.5), Flt(-1.5)}, u"$1.50|-$1.50", &kPlain},
       // p
       {u"%p", {FormatArg::Pointer(Address(0xABCDEF))}, u"0000000000ABCDEF"},
       {u"[%18p]", {FormatArg::Pointer(nullptr)}, u"[  0000000000000000]"},
@@ -108,6 +140,8 @@ const std::vector<EngineCase>& EngineCases() {
       {u"%g", {FormatArg::Int64(1)}, nullptr},
       {u"%p", {Int(1)}, nullptr},
       {u"%p", {FormatArg::Object(&kTextVariable)}, nullptr},
+      {u"%m", {Int(1)}, nullptr},
+      {u"%m", {Txt(u"1")}, nullptr},
       // Missing arguments, bad index, bad "*".
       {u"%d %d", {Int(1)}, nullptr},
       {u"%d", {}, nullptr},
@@ -119,7 +153,6 @@ const std::vector<EngineCase>& EngineCases() {
       {u"%*d", {Int(3)}, nullptr},
       // Malformed directives.
       {u"%y", {Int(1)}, nullptr},
-      {u"%m", {Flt(1.0)}, nullptr},
       {u"abc%", {}, nullptr},
       {u"%5", {Int(1)}, nullptr},
       {u"%-", {Int(1)}, nullptr},

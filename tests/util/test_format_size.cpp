@@ -30,6 +30,9 @@ TEST_F(FormatSizeTest, PicksTheUnitByThreshold) {
       {std::numeric_limits<qint64>::min(), "-9223372036854775808 bytes"},
       {1024, "1.00 KB"},
       {1536, "1.50 KB"},
+      {1152, "1.13 KB"},        // 1.125 exactly: a half goes away from zero
+      {1664, "1.63 KB"},        // 1.625
+      {1034, "1.01 KB"},        // 1.009765625
       {1048575, "1024.00 KB"},  // just below the MB threshold rounds up
       {1048576, "1.00 MB"},
       {1073741823, "1024.00 MB"},

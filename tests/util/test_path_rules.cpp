@@ -103,3 +103,24 @@ TEST(PathUtils, HostUsesPosixRulesOnLinux) {
   EXPECT_TRUE(IsValidPath(u"/tmp/x"_qs, true));
   EXPECT_FALSE(IsValidPath(u"C:/Temp"_qs, true));  // the folder part does not begin at the root
 }
+
+TEST(PathRules, SamePathFoldsAsciiCaseOnlyUnderWindowsRules) {
+  struct Case {
+    QString a, b;
+    bool windows, posix;
+  };
+  const Case cases[] = {
+      {u"/x/Temp"_qs, u"/x/Temp"_qs, true, true},
+      {u"/x/Temp"_qs, u"/x/temp"_qs, true, false},
+      {u"C:\\Temp\\"_qs, u"c:\\TEMP\\"_qs, true, false},
+      {u"/x/Ä"_qs, u"/x/ä"_qs, false, false},  // only ASCII letters fold
+      {u"/x/Temp"_qs, u"/x/Temp/"_qs, false, false},  // no separator rules here
+      {u"/x/Temp"_qs, u"/x/Temps"_qs, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.a + QStringLiteral(" | ") + c.b).toStdString());
+    EXPECT_EQ(PathRules::Windows().SamePath(c.a, c.b), c.windows);
+    EXPECT_EQ(PathRules::Posix().SamePath(c.a, c.b), c.posix);
+    EXPECT_EQ(SamePath(c.a, c.b), c.posix);  // the host's rules on Linux
+  }
+}

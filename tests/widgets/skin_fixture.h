@@ -13,7 +13,7 @@
 
 // The shipped artwork.
 inline QPixmap ArtPicture(const QString& AName) {
-  const QDir art(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../art/png"));
+  const QDir art(QStringLiteral(QUILLO_ART_SOURCE_DIR));
   return QPixmap(art.filePath(AName + QStringLiteral(".png")));
 }
 

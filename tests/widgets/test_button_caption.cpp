@@ -16,7 +16,7 @@ const QPoint kTextPos(13, 9);
 
 // Where a caption lands: the laid-out lines of the caption placement.
 QRect CaptionBounds(const QString& AText, TZunAlignment AAlignment, quint32 AFlags, int AMargins) {
-  const QFontMetrics metrics(TahomaPixels(11));
+  const TTextMetrics metrics(TahomaPixels(11));
   const TCaptionPlacement placement =
       LayoutCaption(metrics, AText, {kButton, AAlignment, kTextPos, AMargins, AFlags});
   return LayoutText(metrics, AText, placement.Rect, placement.Flags).Bounds;
@@ -46,7 +46,7 @@ TEST(ButtonCaption, EveryAlignmentPlacesSingleAndMultiLineCaptions) {
   const QString multi = QStringLiteral("Scan the temporary files of every program");
   const quint32 singleFlags = WithWordWrap(kDefaultCaptionFlags, false);
   const quint32 multiFlags = kDefaultCaptionFlags;
-  const int lineHeight = QFontMetrics(TahomaPixels(11)).height();
+  const int lineHeight = TTextMetrics(TahomaPixels(11)).LineHeight();
   for (int margins : {0, 4}) {
     for (int a = zalTopLeft; a <= zalCustomRight; ++a) {
       const auto alignment = TZunAlignment(a);
@@ -81,12 +81,12 @@ TEST(ButtonCaption, SingleLineBottomRightSitsInTheCornerShortened) {
   button->SetCaption(QStringLiteral("Clean every temporary file now"));
   ASSERT_TRUE(window.Show());
   const QRect ink = InkBounds(button->grab().toImage(), Qt::white);
-  const int lineHeight = QFontMetrics(TahomaPixels(11)).height();
+  const int lineHeight = TTextMetrics(TahomaPixels(11)).LineHeight();
   EXPECT_GE(ink.top(), 30 - lineHeight);
   EXPECT_GE(ink.bottom(), 30 - lineHeight / 2);
   EXPECT_GE(ink.right(), 76);  // the ellipsis' last dot ends near the edge
   EXPECT_LE(ink.right(), 79);
-  const TTextLayout layout = LayoutText(QFontMetrics(TahomaPixels(11), button), button->Caption(),
+  const TTextLayout layout = LayoutText(TTextMetrics(TahomaPixels(11), button), button->Caption(),
                                         QRect(0, 0, 80, 30), button->TextDrawFlags());
   ASSERT_EQ(layout.Lines.size(), 1u);
   EXPECT_TRUE(layout.Lines[0].Text.endsWith("..."));
@@ -98,8 +98,8 @@ TEST(ButtonCaption, AutoSizeFollowsTheCaptionWithinItsBounds) {
   button->SetFont(TahomaFont(11));
   button->SetCaption(QStringLiteral("Scan"));
   button->SetAutoSize(true);
-  const QFontMetrics metrics(TahomaPixels(11), button);
-  const QSize scan(metrics.horizontalAdvance(QStringLiteral("Scan")) + 2, metrics.height() + 2);
+  const TTextMetrics metrics(TahomaPixels(11), button);
+  const QSize scan(metrics.Metrics().horizontalAdvance(QStringLiteral("Scan")) + 2, metrics.LineHeight() + 2);
   EXPECT_EQ(button->size(), scan);
   // Sizing again does not creep, and a shorter caption shrinks the button.
   button->SetTextMargins(3);
@@ -108,13 +108,13 @@ TEST(ButtonCaption, AutoSizeFollowsTheCaptionWithinItsBounds) {
   button->SetCaption(QStringLiteral("Go"));
   EXPECT_LT(button->width(), scan.width());
   button->SetTextMargins(4);
-  EXPECT_EQ(button->width(), metrics.horizontalAdvance(QStringLiteral("Go")) + 8 + 2);
+  EXPECT_EQ(button->width(), metrics.Metrics().horizontalAdvance(QStringLiteral("Go")) + 8 + 2);
 
   button->SetTextMargins(0);
   button->SetCaption(QStringLiteral("Clean the temporary files of every program you use"));
   button->SetAutoSizeMaxWidth(100);
   EXPECT_LE(button->width(), 100);
-  EXPECT_GE(button->height(), 2 * metrics.height());  // wrapped
+  EXPECT_GE(button->height(), 2 * metrics.LineHeight());  // wrapped
   button->SetAutoSizeMaxHeight(20);
   EXPECT_LE(button->height(), 20);
   // The caption fits the size it was given: nothing is cut but the height.

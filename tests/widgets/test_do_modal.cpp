@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "widget_fixtures.h"
 #include "widgets/do_modal.h"
+#include "widgets/image_button.h"
 
 namespace {
 
@@ -58,8 +60,8 @@ TEST_F(TModalFixture, RefusesWithoutShowingAnything) {
   EXPECT_TRUE(parent->isEnabled());
 }
 
-TEST_F(TModalFixture, ParentIsDisabledWhileShownAndEnabledAndActiveAfter) {
-  bool parentEnabled = true, childVisible = false, hosting = false;
+TEST_F(TModalFixture, ParentRefusesInputWhileShownAndIsActiveAfter) {
+  bool parentEnabled = false, childVisible = false, hosting = false;
   int second = -1;
   bool secondShown = true;
   QDialog other;
@@ -73,7 +75,7 @@ TEST_F(TModalFixture, ParentIsDisabledWhileShownAndEnabledAndActiveAfter) {
     child->done(5);
   });
   EXPECT_EQ(ShowModalChild(child.get(), parent.get(), false), 5);
-  EXPECT_FALSE(parentEnabled);
+  EXPECT_TRUE(parentEnabled) << "refusing input is not disabling";
   EXPECT_TRUE(childVisible);
   EXPECT_TRUE(hosting);
   EXPECT_EQ(second, 0);
@@ -84,6 +86,36 @@ TEST_F(TModalFixture, ParentIsDisabledWhileShownAndEnabledAndActiveAfter) {
   // The parent hosts the next child again, and a dialog's result starts over.
   WhileShown([&] { child->close(); });
   EXPECT_EQ(ShowModalChild(child.get(), parent.get(), false), 0);
+}
+
+// The parent keeps its look while the child is up: no control repaints
+// disabled. It only refuses the pointer and the keyboard, and takes them again
+// once the child has gone.
+TEST_F(TModalFixture, ParentKeepsItsPixelsAndRefusesInputUntilTheChildCloses) {
+  auto* button = new TZunImageButton(parent.get());
+  button->SetPictureNormal(SolidPicture(QSize(80, 26), QColor(40, 120, 200)));
+  button->SetPictureDisabled(SolidPicture(QSize(80, 26), QColor(160, 160, 160)));
+  button->SetCaption(QStringLiteral("Scan"));
+  button->setGeometry(10, 10, 80, 26);
+  button->SetTabStop(true);
+  int clicks = 0;
+  button->OnClick = [&](QObject*) { ++clicks; };
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
+  const QImage before = parent->grab().toImage();
+  QImage during;
+  WhileShown([&] {
+    QApplication::processEvents();
+    during = parent->grab().toImage();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 13));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    child->done(1);
+  });
+  EXPECT_EQ(ShowModalChild(child.get(), parent.get(), false), 1);
+  EXPECT_TRUE(during == before) << "the parent repainted while the child was shown";
+  EXPECT_EQ(clicks, 0) << "the parent took input while the child was shown";
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 13));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TModalFixture, PlainWindowGivesItsModalResultProperty) {
@@ -97,14 +129,17 @@ TEST_F(TModalFixture, PlainWindowGivesItsModalResultProperty) {
   EXPECT_TRUE(parent->isEnabled());
 }
 
-TEST_F(TModalFixture, ParentIsEnabledAgainTheMomentTheChildHides) {
-  bool enabledAfterHide = false;
+TEST_F(TModalFixture, ParentTakesInputAgainTheMomentTheChildHides) {
+  auto* button = new TZunImageButton(parent.get());
+  button->setGeometry(10, 10, 80, 26);
+  int clicks = 0;
+  button->OnClick = [&](QObject*) { ++clicks; };
   WhileShown([&] {
     child->hide();
-    enabledAfterHide = parent->isEnabled();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 13));
   });
   ShowModalChild(child.get(), parent.get(), false);
-  EXPECT_TRUE(enabledAfterHide);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TModalFixture, DestroyedChildEndsTheLoop) {

@@ -35,7 +35,7 @@ TEST(Label, AutoSizeKeepsWithinTheMaximumWidthAndHeight) {
   auto* label = new TZunLabel(window.get());
   label->move(10, 10);
   label->SetFont(TahomaFont(11));
-  const int lineHeight = QFontMetrics(TahomaPixels(11), label).height();
+  const int lineHeight = TTextMetrics(TahomaPixels(11), label).LineHeight();
   label->SetCaption(QStringLiteral("Scan"));
   EXPECT_EQ(
       label->size(),
@@ -47,7 +47,7 @@ TEST(Label, AutoSizeKeepsWithinTheMaximumWidthAndHeight) {
   EXPECT_GE(label->width(), 120);
   EXPECT_GE(label->height(), 3 * lineHeight);  // wrapped
   // Every line of the caption fits the label as drawn.
-  const TTextLayout drawn = LayoutText(QFontMetrics(TahomaPixels(11), label), kLong,
+  const TTextLayout drawn = LayoutText(TTextMetrics(TahomaPixels(11), label), kLong,
                                        QRect(QPoint(), label->size()), label->TextDrawFlags());
   for (const TTextLine& line : drawn.Lines) EXPECT_LE(line.Width, label->width());
   label->SetAutoSizeMaxHeight(30);
@@ -98,11 +98,11 @@ TEST(Label, OneLineCaptionIsCentredVerticallyByItsHeight) {
   label->SetTextAlignment(zalMiddleLeft);
   label->SetCaption(QStringLiteral("Il"));
   ASSERT_TRUE(window.Show());
-  const QFontMetrics metrics(TahomaPixels(11), label);
+  const TTextMetrics metrics(TahomaPixels(11), label);
   const QRect ink = InkBounds(label->grab().toImage(), Qt::white);
-  const int lineTop = (60 - metrics.height()) / 2;
+  const int lineTop = (60 - metrics.LineHeight()) / 2;
   EXPECT_GE(ink.top(), lineTop);
-  EXPECT_LE(ink.bottom(), lineTop + metrics.height());
+  EXPECT_LE(ink.bottom(), lineTop + metrics.LineHeight());
   EXPECT_LE(ink.left(), 2);
 }
 

@@ -6,6 +6,7 @@
 #include "input_events.h"
 #include "skin_fixture.h"
 #include "widgets/color_key_region.h"
+#include "widgets/grip_band.h"
 
 namespace {
 
@@ -199,6 +200,23 @@ struct TGripCase {
   QSize expected;
 };
 
+// While the grip is dragged, an outline of the new size shows on the screen:
+// a band along its inside, the rest of its rectangle not part of the band's
+// window, so the window under it shows through without a compositor.
+void ExpectSeeThroughBand(const QRect& AOutline) {
+  const TGripBand* band = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* found = dynamic_cast<const TGripBand*>(window); found && found->isVisible()) band = found;
+  ASSERT_NE(band, nullptr);
+  EXPECT_EQ(band->geometry(), AOutline);
+  const QRegion shape = band->mask();
+  const int inside = TGripBand::kWidth - 1;
+  EXPECT_TRUE(shape.contains(QPoint(inside, AOutline.height() / 2)));
+  EXPECT_TRUE(shape.contains(QPoint(AOutline.width() / 2, AOutline.height() - 1 - inside)));
+  EXPECT_FALSE(shape.contains(QPoint(AOutline.width() / 2, AOutline.height() / 2)));
+  EXPECT_FALSE(shape.contains(QPoint(TGripBand::kWidth, TGripBand::kWidth)));
+}
+
 TEST(SkinManager, GripResizesASizableFormWithinItsBounds) {
   using S = TZunSkinManager::TFormStyle;
   const TGripCase cases[] = {
@@ -223,6 +241,7 @@ TEST(SkinManager, GripResizesASizableFormWithinItsBounds) {
     SendMouse(grip, QEvent::MouseButtonPress, grip->mapToGlobal(QPoint(3, 3)));
     SendMouse(grip, QEvent::MouseMove, origin + c.drop);
     EXPECT_EQ(f.form->size(), QSize(434, 288)) << "the form takes its size on release";
+    if (c.style == S::fsSizable) ExpectSeeThroughBand(QRect(origin, c.expected));
     SendMouse(grip, QEvent::MouseButtonRelease, origin + c.drop, Qt::NoButton);
     EXPECT_EQ(f.form->size(), c.expected);
   }

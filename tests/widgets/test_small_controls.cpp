@@ -86,11 +86,11 @@ TEST(PlixaCheckBox, SizesToItsCaptionPlusTheMark) {
   QWidget form;
   form.resize(400, 300);
   TPlixaCheckBox box(&form);
-  const QFontMetrics metrics = box.fontMetrics();
+  const TTextMetrics metrics(box.font(), &box);
   box.SetAutoSizeMaxHeight(21);
   box.SetCaption(QStringLiteral("Skip"));
   EXPECT_EQ(box.height(), 17) << "one short line keeps the mark's minimum";
-  EXPECT_EQ(box.width(), std::max(2, metrics.horizontalAdvance(QStringLiteral("Skip"))) + 19);
+  EXPECT_EQ(box.width(), std::max(2, metrics.Metrics().horizontalAdvance(QStringLiteral("Skip"))) + 19);
 
   // A long caption wraps within the maximum width.
   box.SetAutoSizeMaxHeight(0);
@@ -98,7 +98,7 @@ TEST(PlixaCheckBox, SizesToItsCaptionPlusTheMark) {
   box.SetCaption(QStringLiteral("Delete the files of the recycle bin of every user of this computer"));
   EXPECT_LE(box.width(), 118 + 19);
   EXPECT_GT(box.width(), 60 + 19);
-  EXPECT_GE(box.height(), 2 * metrics.height() + 2);
+  EXPECT_GE(box.height(), 2 * metrics.LineHeight() + 2);
 
   // An empty caption still leaves room for the mark.
   box.SetCaption(QString());

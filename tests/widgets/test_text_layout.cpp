@@ -7,8 +7,8 @@
 
 namespace {
 
-QFontMetrics Metrics() {
-  return QFontMetrics(TahomaPixels(11));
+TTextMetrics Metrics() {
+  return TTextMetrics(TahomaPixels(11));
 }
 
 QStringList LineTexts(const TTextLayout& ALayout) {
@@ -45,7 +45,7 @@ TEST(TextLayout, MeasuringAndDrawingGiveTheSameRectangle) {
       const int drawnHeight = DrawFormattedText(painter, text, drawn, flags);
       painter.end();
       const TTextLayout layout =
-          LayoutText(QFontMetrics(TahomaPixels(11), &image), text, area, flags);
+          LayoutText(TTextMetrics(TahomaPixels(11), &image), text, area, flags);
 
       EXPECT_EQ(measuredHeight, drawnHeight);
       EXPECT_EQ(measured.topLeft(), area.topLeft());
@@ -63,8 +63,8 @@ TEST(TextLayout, MeasuringAndDrawingGiveTheSameRectangle) {
 }
 
 TEST(TextLayout, WordBreakWrapsAtBlanksAndTreatsLongWordsByFlag) {
-  const QFontMetrics metrics = Metrics();
-  const int width = metrics.horizontalAdvance(QStringLiteral("alpha beta")) + 2;
+  const TTextMetrics metrics = Metrics();
+  const int width = metrics.Metrics().horizontalAdvance(QStringLiteral("alpha beta")) + 2;
   const QRect area(0, 0, width, 500);
   EXPECT_EQ(LineTexts(LayoutText(metrics, QStringLiteral("alpha beta gamma"), area, DT_WORDBREAK)),
             QStringList({"alpha beta", "gamma"}));
@@ -102,18 +102,18 @@ TEST(TextLayout, WordBreakWrapsAtBlanksAndTreatsLongWordsByFlag) {
 }
 
 TEST(TextLayout, CjkTextWrapsWithoutBlanks) {
-  const QFontMetrics metrics(QFont(QStringLiteral("WenQuanYi Micro Hei"), 12));
+  const TTextMetrics metrics(QFont(QStringLiteral("WenQuanYi Micro Hei"), 12));
   const QString text = QString::fromUtf8("临时文件已经全部清理完毕请重新扫描");
-  const int width = metrics.horizontalAdvance(text) / 3;
+  const int width = metrics.Metrics().horizontalAdvance(text) / 3;
   const TTextLayout layout = LayoutText(metrics, text, QRect(0, 0, width, 500), DT_WORDBREAK);
   EXPECT_GE(layout.Lines.size(), 3u);
   for (const TTextLine& line : layout.Lines) EXPECT_LE(line.Width, width);
 }
 
 TEST(TextLayout, EllipsisFlagsShortenALineThatDoesNotFit) {
-  const QFontMetrics metrics = Metrics();
+  const TTextMetrics metrics = Metrics();
   const QString path = QStringLiteral("/home/someone/.cache/thumbnails/large/picture-file.png");
-  const int width = metrics.horizontalAdvance(QStringLiteral("/home/.../picture-file.png")) + 4;
+  const int width = metrics.Metrics().horizontalAdvance(QStringLiteral("/home/.../picture-file.png")) + 4;
   const QRect area(0, 0, width, 20);
   struct {
     quint32 flags;
@@ -148,7 +148,7 @@ TEST(TextLayout, EllipsisFlagsShortenALineThatDoesNotFit) {
 }
 
 TEST(TextLayout, PrefixMarksUnderlineUnlessSwitchedOff) {
-  const QFontMetrics metrics = Metrics();
+  const TTextMetrics metrics = Metrics();
   const QRect area(0, 0, 300, 20);
   struct {
     QString text;
@@ -172,7 +172,7 @@ TEST(TextLayout, PrefixMarksUnderlineUnlessSwitchedOff) {
   // The underline follows its letter onto a wrapped line.
   const TTextLayout wrapped =
       LayoutText(metrics, QStringLiteral("first second &third"),
-                 QRect(0, 0, metrics.horizontalAdvance(QStringLiteral("first second")) + 2, 100),
+                 QRect(0, 0, metrics.Metrics().horizontalAdvance(QStringLiteral("first second")) + 2, 100),
                  DT_WORDBREAK);
   ASSERT_EQ(wrapped.Lines.size(), 2u);
   EXPECT_EQ(wrapped.Lines[1].Text, "third");
@@ -180,15 +180,15 @@ TEST(TextLayout, PrefixMarksUnderlineUnlessSwitchedOff) {
 }
 
 TEST(TextLayout, EditControlDropsAPartlyVisibleLastLine) {
-  const QFontMetrics metrics = Metrics();
+  const TTextMetrics metrics = Metrics();
   const QString text = QStringLiteral("aa aa bb bb cc cc");
-  const int width = metrics.horizontalAdvance(QStringLiteral("aa aa")) + 2;
-  const QRect area(0, 0, width, metrics.height() * 2 + metrics.height() / 2);
+  const int width = metrics.Metrics().horizontalAdvance(QStringLiteral("aa aa")) + 2;
+  const QRect area(0, 0, width, metrics.LineHeight() * 2 + metrics.LineHeight() / 2);
   const TTextLayout clipped = LayoutText(metrics, text, area, DT_WORDBREAK);
   EXPECT_EQ(clipped.Lines.size(), 3u);  // the third shows in part
   const TTextLayout edit = LayoutText(metrics, text, area, DT_WORDBREAK | DT_EDITCONTROL);
   EXPECT_EQ(LineTexts(edit), QStringList({"aa aa", "bb bb"}));
-  EXPECT_EQ(edit.Height, 2 * metrics.height());
+  EXPECT_EQ(edit.Height, 2 * metrics.LineHeight());
   const TTextLayout marked =
       LayoutText(metrics, text, area, DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS);
   ASSERT_EQ(marked.Lines.size(), 2u);
@@ -196,13 +196,13 @@ TEST(TextLayout, EditControlDropsAPartlyVisibleLastLine) {
   EXPECT_LE(marked.Lines[1].Width, width);
   // A measurement is not limited by the rectangle's height.
   EXPECT_EQ(MeasureText(metrics, text, area, DT_WORDBREAK | DT_EDITCONTROL).height(),
-            3 * metrics.height());
+            3 * metrics.LineHeight());
 }
 
 TEST(TextLayout, SingleLinePlacementAndBreaks) {
-  const QFontMetrics metrics = Metrics();
+  const TTextMetrics metrics = Metrics();
   const QRect area(10, 20, 200, 41);
-  const int lineHeight = metrics.height();
+  const int lineHeight = metrics.LineHeight();
   struct {
     quint32 flags;
     int top;
@@ -227,11 +227,11 @@ TEST(TextLayout, SingleLinePlacementAndBreaks) {
 }
 
 TEST(TextLayout, TabsExpandToStopsOfEightAverageCharacters) {
-  const QFontMetrics metrics = Metrics();
-  const int stop = 8 * metrics.averageCharWidth();
+  const TTextMetrics metrics = Metrics();
+  const int stop = 8 * metrics.Metrics().averageCharWidth();
   const QRect area(0, 0, 500, 20);
   const TTextLayout expanded = LayoutText(metrics, QStringLiteral("a\tb"), area, DT_EXPANDTABS);
-  EXPECT_EQ(expanded.Lines[0].Width, stop + metrics.horizontalAdvance(QStringLiteral("b")));
+  EXPECT_EQ(expanded.Lines[0].Width, stop + metrics.Metrics().horizontalAdvance(QStringLiteral("b")));
   const TTextLayout plain = LayoutText(metrics, QStringLiteral("a\tb"), area, 0);
   EXPECT_EQ(plain.Lines[0].Text, "a b");
 }

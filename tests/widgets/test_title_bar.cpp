@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QImage>
 
 #include <memory>
 
 #include "input_events.h"
 #include "skin_fixture.h"
+#include "widgets/text_metrics.h"
 #include "widgets/title_bar.h"
 #include "widgets/zun_image.h"
 
@@ -20,19 +20,19 @@ TEST(TitleBar, LineSizesToItsCaptionWithinItsBounds) {
   TZunTitleBarLabel& title = bar.TitleBar();
   EXPECT_EQ(title.Rect(), QRect(48, 0, 72, 16)) << "nothing measured before a caption is set";
   title.SetCaption(QStringLiteral("Quillo"));
-  const QFontMetrics metrics(title.Font().Font);
-  EXPECT_EQ(title.Width(), metrics.horizontalAdvance(QStringLiteral("Quillo")) + 2);
-  EXPECT_EQ(title.Height(), metrics.height() + 2);
+  const TTextMetrics metrics(title.Font().Font);
+  EXPECT_EQ(title.Width(), metrics.Metrics().horizontalAdvance(QStringLiteral("Quillo")) + 2);
+  EXPECT_EQ(title.Height(), metrics.LineHeight() + 2);
 
   title.SetAutoSizeMaxWidth(100);
   title.SetCaption(kLongCaption);
   EXPECT_EQ(title.Width(), 100);
-  EXPECT_GE(title.Height(), 2 * metrics.height() + 2) << "the caption wraps";
+  EXPECT_GE(title.Height(), 2 * metrics.LineHeight() + 2) << "the caption wraps";
 
   // Single line: one line high, cut to the bound.
   title.SetWordWrap(false);
   EXPECT_FALSE(title.WordWrap());
-  EXPECT_EQ(title.Height(), metrics.height() + 2);
+  EXPECT_EQ(title.Height(), metrics.LineHeight() + 2);
   EXPECT_EQ(title.Width(), 100);
 
   // Without AutoSize the rectangle stays as set.

@@ -50,6 +50,7 @@ void FillEntry(const struct statx& st, QByteArrayView name, const AccessIdentity
       FileTimeOf((st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_ctime);
   entry->lastAccessTime = FileTimeOf(st.stx_atime);
   entry->lastWriteTime = FileTimeOf(st.stx_mtime);
+  entry->changeTime = FileTimeOf(st.stx_ctime);
   entry->device = makedev(st.stx_dev_major, st.stx_dev_minor);  // as st_dev holds it
   entry->inode = st.stx_ino;
   entry->ownerId = st.stx_uid;

@@ -47,7 +47,29 @@ QString SpecialFolderText(int csidl) {
   }
 }
 
+// A program folder that is a portable copy rather than an installation.
+bool KeepsItsOwnFiles(const QString& programFolder) {
+  if (!programFolder.startsWith(u'/') || programFolder.startsWith(QStringLiteral("/usr/"))) return false;
+  bool ok = false;
+  const QByteArray native = TextToNative(programFolder, &ok);
+  return ok && IsDirectory(native.constData()) && ::access(native.constData(), W_OK) == 0;
+}
+
+QString UserFolderOr(const QString& programFolder, int csidl, const QString& name) {
+  if (KeepsItsOwnFiles(programFolder)) return WithSeparator(programFolder);
+  const QString base = SpecialFolderText(csidl);
+  return base.isEmpty() ? QString() : base + name + u'/';
+}
+
 }  // namespace
+
+QString SettingsFolderOf(const QString& programFolder) {
+  return UserFolderOr(programFolder, CSIDL_APPDATA, QStringLiteral("quillo"));
+}
+
+QString DownloadFolderOf(const QString& programFolder) {
+  return UserFolderOr(programFolder, CSIDL_INTERNET_CACHE, QStringLiteral("karbin"));
+}
 
 QString TempFolder() {
   const char* tmp = ::getenv("TMPDIR");

@@ -53,4 +53,6 @@ bool ShellOpen(const QString& file, const QString& parameters, int /*showCommand
   return posix::SpawnDetached({"xdg-open", TextToNative(path)});
 }
 
+QString HelpDocumentName() { return QStringLiteral("help/index.html"); }
+
 }  // namespace platform

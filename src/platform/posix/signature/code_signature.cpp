@@ -10,6 +10,7 @@
 #include "platform/posix/signature/indirect_data.h"
 #include "platform/posix/signature/openssl_handles.h"
 #include "platform/posix/signature/pe_image.h"
+#include "platform/posix/signature/signature_objects.h"
 #include "platform/posix/signature/signer_check.h"
 #include "platform/posix/signature/timestamp_time.h"
 
@@ -44,11 +45,12 @@ quint32 DecodeSignedData(const QByteArray& blob, Pkcs7Ptr* signedData) {
   return result::kValid;
 }
 
-// The image digest must be SHA-256 and equal to the signed one.
+// The image digest must use a strong algorithm and equal the signed one.
 quint32 CheckImageDigest(ImageFile& image, const SignatureLayout& layout,
                          const IndirectData& indirect) {
-  if (indirect.digestNid != NID_sha256) return result::kWeakAlgorithm;
-  const std::optional<QByteArray> digest = ImageDigest(image, layout, EVP_sha256());
+  const EVP_MD* md = StrongDigest(indirect.digestNid);
+  if (md == nullptr) return result::kWeakAlgorithm;
+  const std::optional<QByteArray> digest = ImageDigest(image, layout, md);
   if (!digest) return result::kFileUnreadable;
   return *digest == indirect.digest ? result::kValid : result::kBadDigest;
 }

@@ -13,8 +13,19 @@ bool ObjectIs(const ASN1_OBJECT* object, const char* dotted) {
   return object != nullptr && expected != nullptr && OBJ_cmp(object, expected.get()) == 0;
 }
 
-bool IsStrongDigest(int nid) {
-  return nid == NID_sha256 || nid == NID_sha384 || nid == NID_sha512;
+const EVP_MD* StrongDigest(int nid) {
+  switch (nid) {
+    case NID_sha256:
+      return EVP_sha256();
+    case NID_sha384:
+      return EVP_sha384();
+    case NID_sha512:
+      return EVP_sha512();
+    default:
+      return nullptr;
+  }
 }
+
+bool IsStrongDigest(int nid) { return StrongDigest(nid) != nullptr; }
 
 }  // namespace platform::signature

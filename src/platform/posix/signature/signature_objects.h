@@ -1,6 +1,7 @@
 #pragma once
 
 #include <openssl/asn1.h>
+#include <openssl/evp.h>
 
 #include "platform/posix/signature/openssl_handles.h"
 
@@ -18,8 +19,9 @@ Asn1ObjectPtr ObjectFromDotted(const char* dotted);
 // Whether `object` is the dotted identifier.
 bool ObjectIs(const ASN1_OBJECT* object, const char* dotted);
 
-// Digests accepted for signer and timestamp signatures; SHA-1 and older are
-// refused.
+// The digest of an accepted algorithm (SHA-256, SHA-384 or SHA-512) for the
+// image, the signer and the timestamp, or null: SHA-1 and older are refused.
+const EVP_MD* StrongDigest(int nid);
 bool IsStrongDigest(int nid);
 
 }  // namespace platform::signature

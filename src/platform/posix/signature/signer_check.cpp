@@ -61,8 +61,8 @@ quint32 VerifySigner(PKCS7* signedData, const QByteArray& signedContent, Signer*
   if (sk_PKCS7_SIGNER_INFO_num(infos) != 1) return result::kSignerCount;
   PKCS7_SIGNER_INFO* info = sk_PKCS7_SIGNER_INFO_value(infos, 0);
   const int digestNid = OBJ_obj2nid(info->digest_alg->algorithm);
-  const EVP_MD* md = EVP_get_digestbynid(digestNid);
-  if (!IsStrongDigest(digestNid) || md == nullptr) return result::kWeakAlgorithm;
+  const EVP_MD* md = StrongDigest(digestNid);
+  if (md == nullptr) return result::kWeakAlgorithm;
   X509* certificate = SignerCertificate(signedData);
   if (certificate == nullptr) return result::kNoSignerCertificate;
 

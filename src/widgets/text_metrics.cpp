@@ -1,0 +1,53 @@
+#include "widgets/text_metrics.h"
+
+#include <QPaintDevice>
+#include <QRawFont>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// usWinAscent and usWinDescent of the OS/2 table, in font units.
+constexpr int kWinAscentOffset = 74;
+constexpr int kWinDescentOffset = 76;
+
+struct TWinMetrics {
+  double Ascent = 0;
+  double Descent = 0;
+};
+
+// The pixel size the font has on the device: a point size depends on the
+// device's resolution.
+double PixelSize(const QFont& AFont, const QRawFont& ARaw, const QPaintDevice* ADevice) {
+  if (!ADevice || AFont.pixelSize() > 0) return ARaw.pixelSize();
+  return AFont.pointSizeF() * ADevice->logicalDpiY() / 72.0;
+}
+
+bool ReadWinMetrics(const QFont& AFont, const QPaintDevice* ADevice, TWinMetrics& AResult) {
+  const QRawFont raw = QRawFont::fromFont(AFont);
+  if (!raw.isValid() || raw.unitsPerEm() <= 0) return false;
+  const QByteArray os2 = raw.fontTable("OS/2");
+  if (os2.size() < kWinDescentOffset + 2) return false;
+  const double scale = PixelSize(AFont, raw, ADevice) / raw.unitsPerEm();
+  AResult.Ascent = qFromBigEndian<quint16>(os2.constData() + kWinAscentOffset) * scale;
+  AResult.Descent = qFromBigEndian<quint16>(os2.constData() + kWinDescentOffset) * scale;
+  return AResult.Ascent > 0;
+}
+
+}  // namespace
+
+TTextMetrics::TTextMetrics(const QFont& AFont, const QPaintDevice* ADevice)
+    : FMetrics(ADevice ? QFontMetrics(AFont, ADevice) : QFontMetrics(AFont)) {
+  TWinMetrics win;
+  if (ReadWinMetrics(AFont, ADevice, win) && std::lround(win.Ascent) > 0) {
+    FAscent = int(std::lround(win.Ascent));
+    FDescent = int(std::lround(win.Descent));
+  } else {
+    FAscent = FMetrics.ascent();
+    FDescent = FMetrics.descent();
+  }
+  // Rounding and hinting put up to a pixel of ink beyond the design box; an
+  // emboldened face one more.
+  FOverhang = 1 + (AFont.bold() ? 1 : 0) + FMetrics.height() / 16;
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder (as a package would) and checks the
+# installed tree: the program folder with its read-only files, commands on the
+# path that reach it, desktop entries that validate, icons, and an installed
+# program that runs from there.
+set -euo pipefail
+build_dir=$1
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >/dev/null
+root=$stage/usr
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for f in lib/quillo/quillo-cli lib/quillo/Langs/1033/QuilloStrs.ini lib/quillo/Langs/2052/help/index.html \
+         lib/quillo/art/quillo_main_bg.png share/applications/quillo.desktop share/applications/karbin.desktop \
+         share/icons/hicolor/scalable/apps/quillo.svg share/icons/hicolor/48x48/apps/karbin.png; do
+  [ -e "$root/$f" ] || fail "missing $f"
+done
+[ "$(readlink "$root/bin/quillo-cli")" = "../lib/quillo/quillo-cli" ] || fail "bin/quillo-cli is not a link into the program folder"
+desktop-file-validate "$root"/share/applications/*.desktop || fail "desktop entries do not validate"
+
+# The installed command runs through its link and finds the packs beside the
+# program; its settings go to the folder it is told (a private one here).
+out=$(HOME="$stage/home" QUILLO_PROGRAM_FOLDER="$stage/settings" "$root/bin/quillo-cli" categories)
+grep -q "Temporary Files" <<<"$out" || fail "installed quillo-cli did not list its categories: $out"
+echo "installed tree OK"
