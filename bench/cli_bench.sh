@@ -41,6 +41,9 @@ mkdir -p "$EMPTY" "$RESULTS" "$WORK/program"
 # A program folder of its own: the built-in options (the twelve checked
 # entries), and the machine's options file stays untouched.
 export QUILLO_PROGRAM_FOLDER=$WORK/program
+# The trees are fresh: without this every file would be kept as recent.
+mkdir -p "$WORK/program/Config"
+printf '[Quillo]\r\nTempMinAgeHours=0\r\n' >"$WORK/program/Config/Config.ini"
 # The trees are fresh: without this the temporary-files scan would keep them
 # all as recent and measure nothing.
 mkdir -p "$WORK/program/Config"
@@ -79,6 +82,8 @@ for size in $SIZES; do
   by_cli=$(count_cli scan --ext --dir "$TREE")
   echo "$size files: extension matches: quillo-cli $by_cli, find $by_find, fdfind $by_fd"
   [ "$by_cli" -eq "$by_find" ] && [ "$by_cli" -eq "$by_fd" ] || { echo "they disagree" >&2; exit 1; }
+  by_category=$(TMPDIR=$TREE count_cli scan --categories 0)
+  [ "$by_category" -eq "$size" ] || { echo "the category scan found $by_category files" >&2; exit 1; }
   hf --warmup 1 --export-json "$RESULTS/ext-$size.json" \
     -n "quillo-cli scan --ext" "$CLI scan --ext --dir $TREE" \
     -n "find -name" "$FIND_EXT" \
