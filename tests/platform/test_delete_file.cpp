@@ -17,16 +17,6 @@ using namespace fs_fixtures;
 
 namespace {
 
-FileIdentity IdentityOf(const QByteArray& path) {
-  struct stat st {};
-  ::lstat(path.constData(), &st);
-  FileKind kind = FileKind::Other;
-  if (S_ISREG(st.st_mode)) kind = FileKind::Regular;
-  if (S_ISDIR(st.st_mode)) kind = FileKind::Directory;
-  if (S_ISLNK(st.st_mode)) kind = FileKind::Symlink;
-  return {quint64(st.st_dev), quint64(st.st_ino), kind};
-}
-
 QString Text(const QByteArray& native) { return NativeToText(native); }
 
 }  // namespace

@@ -12,16 +12,6 @@
 using namespace platform;
 using namespace fs_fixtures;
 
-namespace {
-
-FileIdentity IdentityOf(const QByteArray& path) {
-  struct stat st {};
-  ::lstat(path.constData(), &st);
-  return {quint64(st.st_dev), quint64(st.st_ino), FileKind::Regular};
-}
-
-}  // namespace
-
 // Runs long enough to be shared among the threads, over several folders,
 // with the files that must stay scattered through them: each result belongs
 // to its own request, and only the files that may go are gone.
