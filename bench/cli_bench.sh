@@ -44,10 +44,6 @@ export QUILLO_PROGRAM_FOLDER=$WORK/program
 # The trees are fresh: without this every file would be kept as recent.
 mkdir -p "$WORK/program/Config"
 printf '[Quillo]\r\nTempMinAgeHours=0\r\n' >"$WORK/program/Config/Config.ini"
-# The trees are fresh: without this the temporary-files scan would keep them
-# all as recent and measure nothing.
-mkdir -p "$WORK/program/Config"
-printf '[Quillo]\r\nTempMinAgeHours=0\r\n' >"$WORK/program/Config/Config.ini"
 
 echo "Trees in $WORK ($(stat -f -c %T "$WORK")); scans at $SIZES files, a clean of $CLEAN_FILES"
 
