@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-wine fonts-wqy-microhei
   osslsigncode librsvg2-bin libxml2-utils desktop-file-utils
   hyperfine time
+  fd-find strace
 )
 
 # One query for all packages; a package dpkg does not know is missing too.

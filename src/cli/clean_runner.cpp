@@ -3,6 +3,7 @@
 #include "cli/stop_signal.h"
 #include "cli/terminal_progress.h"
 #include "engine/app_categories.h"
+#include "platform/parallel_deleter.h"
 
 #include <QSet>
 
@@ -51,24 +52,46 @@ public:
           result.stopped = true;
           return;
         }
-        DeleteOne(category.id, file, result);
+        Add(category.id, file, result);
       });
     }
+    // A stop leaves the files gathered since the last run untouched.
+    if (!result.stopped) Flush(result);
   }
 
 private:
-  void DeleteOne(int categoryId, const FoundFile& file, CleanResult& result) {
-    ++visited_;
-    if (dedupe_ && !FirstVisit(file.path)) return;
-    const DeleteResult outcome = deleter_.Delete(file.path, file.identity);
-    if (outcome == DeleteResult::Deleted) {
-      ++result.deletedFiles;
-      result.deletedBytes += file.size;
-      if (keepDeleted_) result.deleted.push_back(file.path);
-    } else {
-      result.left.push_back({file.path, categoryId, outcome});
+  struct Pending {
+    int category = 0;
+    qint64 size = 0;
+  };
+
+  void Add(int categoryId, const FoundFile& file, CleanResult& result) {
+    if (dedupe_ && !FirstVisit(file.path)) {
+      ++visited_;
+      return;
+    }
+    requests_.push_back({file.path, file.identity});
+    pending_.push_back({categoryId, file.size});
+    if (requests_.size() >= kRun) Flush(result);
+  }
+
+  // Deletes the gathered files at once, then records them in scan order.
+  void Flush(CleanResult& result) {
+    deleter_.Delete(requests_, &outcomes_);
+    for (size_t i = 0; i < requests_.size(); ++i) {
+      ++visited_;
+      const QString& path = requests_[i].path;
+      if (outcomes_[i] == DeleteResult::Deleted) {
+        ++result.deletedFiles;
+        result.deletedBytes += pending_[i].size;
+        if (keepDeleted_) result.deleted.push_back(path);
+      } else {
+        result.left.push_back({path, pending_[i].category, outcomes_[i]});
+      }
     }
     progress_.Cleaning(visited_, total_, result.deletedBytes);
+    requests_.clear();
+    pending_.clear();
   }
 
   // Marks the path as handled; false when it already was.
@@ -78,13 +101,20 @@ private:
     return handled_.size() != before;
   }
 
+  // Files deleted per run: enough to keep every thread busy, few enough that
+  // Ctrl-C and the progress line answer at once.
+  static constexpr size_t kRun = 1024;
+
   const ScanReport& report_;
   const bool keepDeleted_;
   const bool dedupe_;
   const qint64 total_;
   StopSignal& stop_;
   TerminalProgress& progress_;
-  platform::FileDeleter deleter_;
+  platform::ParallelDeleter deleter_;
+  std::vector<platform::DeleteRequest> requests_;
+  std::vector<Pending> pending_;
+  std::vector<DeleteResult> outcomes_;
   QSet<QString> handled_;
   qint64 visited_ = 0;
 };

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <signal.h>
+
 int main(int argc, char** argv) {
   // Decoded before Qt sees them, losslessly: a folder name that is not valid
   // UTF-8 must reach the scan as it is.
@@ -11,5 +13,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.append(platform::NativeToText(argv[i]));
   // The event loop carries Ctrl-C to the running scan (the cleaners pump it).
   QCoreApplication app(argc, argv);
+  // A file opened by someone else while a delete holds its lease signals
+  // this process; ignored once here, the deletes need no call per file for it.
+  ::signal(SIGIO, SIG_IGN);
   return RunCli(args);
 }

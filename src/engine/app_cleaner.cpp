@@ -36,6 +36,25 @@ struct TZKRAppCleaner::FileFilter {
   QByteArrayView requiredSuffix;  // exact, case-sensitive; empty: every file
   // The shared temporary folder: what of it is the user's to clean.
   std::optional<TZKRTempFolderRule> temp;
+
+  // What the walk will enter and query, guessed from the name alone so that
+  // another thread can read ahead. The entries right in the shared temporary
+  // folder are not read ahead: only the visitor decides which of them to open.
+  platform::FolderWalker::ReadAhead ReadAheadHints() const {
+    using platform::FileKind;
+    platform::FolderWalker::ReadAhead hints;
+    hints.enter = [shared = temp.has_value()](QByteArrayView name, FileKind, int depth) {
+      return !name.startsWith('.') && !(shared && depth == 0);
+    };
+    // The temporary-folder rule judges folders by their data too.
+    hints.stat = [shared = temp.has_value(), suffix = requiredSuffix](QByteArrayView name,
+                                                                     FileKind kind, int) {
+      if (name.startsWith('.')) return false;
+      if (kind == FileKind::Directory) return shared;
+      return suffix.isEmpty() || name.endsWith(suffix);
+    };
+    return hints;
+  }
 };
 
 TZKRAppCleaner::TZKRAppCleaner(QObject* AOwner)
@@ -191,6 +210,7 @@ void TZKRAppCleaner::ScanFolder(quint32 AScanType, TZKRScanSimpleResult* record,
                                 const QString& root, const FileFilter& filter) {
   using platform::WalkAction;
   platform::FolderWalker walker;
+  walker.SetReadAhead(filter.ReadAheadHints());
   walker.Walk(root, [&](const QString& folder, const platform::WalkEntry& entry) {
     PumpMessages();
     if (FForceStop) return WalkAction::Stop;

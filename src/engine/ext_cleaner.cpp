@@ -69,6 +69,25 @@ struct TZKRExtCleaner::ScanState {
     return nullptr;
   }
 
+  // What the walk will enter and query, guessed from the name alone so that
+  // another thread can read ahead: the visitor's first tests. The extension
+  // entries do not change during a scan.
+  platform::FolderWalker::ReadAhead ReadAheadHints(bool includeSub) const {
+    using platform::FileKind;
+    const bool hiddenToo = mask & kHiddenBit;
+    platform::FolderWalker::ReadAhead hints;
+    if (includeSub) {
+      hints.enter = [hiddenToo](QByteArrayView name, FileKind, int) {
+        return hiddenToo || !name.startsWith('.');
+      };
+    }
+    hints.stat = [this, hiddenToo, includeSub](QByteArrayView name, FileKind kind, int) {
+      if (!hiddenToo && name.startsWith('.')) return false;
+      return kind == FileKind::Directory ? includeSub : FirstMatch(name) != nullptr;
+    };
+    return hints;
+  }
+
   void EnterLevel(int level, TZKRExtCleanerScanPathItem* record) {
     if (levelRecord.size() <= size_t(level)) {
       levelRecord.resize(size_t(level) + 1);
@@ -146,6 +165,7 @@ void TZKRExtCleaner::ScanRoot(ScanState& state, int dirIndex) {
   state.visited.insert(rootId);
   state.EnterLevel(0, FScanPathItems.back().get());
 
+  state.walker.SetReadAhead(state.ReadAheadHints(includeSub));
   state.walker.Walk(real, [&](const QString&, const platform::WalkEntry& entry) {
     const int level = entry.Depth();
     const QByteArrayView name = entry.NativeName();

@@ -15,7 +15,17 @@
 // never enters a folder it is already inside, and refuses to start on a
 // kernel pseudo file system (/proc, /sys, /dev, ...). It keeps a bounded
 // number of descriptors open however deep the tree is.
+//
+// Reading ahead: with hints, a second thread reads the folders the walk is
+// likely to enter, and stats the entries the visitor is likely to query,
+// while the visitor works. The visitor still runs on the walking thread for
+// every entry, in the same order as without hints, and still decides what
+// is entered; what it passes by is only dropped.
 namespace platform {
+
+// A guess about one entry: its name, its kind as the folder records it, and
+// the nesting level of the folder that holds it.
+using EntryHint = std::function<bool(QByteArrayView name, FileKind kind, int depth)>;
 
 enum class WalkAction {
   Continue,  // go on; a folder entry is entered
@@ -62,9 +72,21 @@ public:
   FolderWalker(const FolderWalker&) = delete;
   FolderWalker& operator=(const FolderWalker&) = delete;
 
-  // Descriptors kept open for the levels of the walk (at least 2); deeper
-  // levels are read ahead and reopened later. Mainly for tests.
+  // Descriptors kept open for the levels of the walk (at least 2); the
+  // others are reopened when the walk comes back to them. Mainly for tests.
   void SetMaxOpenLevels(int levels);
+
+  struct ReadAhead {
+    // On the walking thread, for each subfolder of a folder just entered:
+    // worth reading ahead (the visitor will probably enter it).
+    EntryHint enter;
+    // On the reading thread: the visitor will probably call Query() for
+    // this entry. Must not touch anything the visitor changes.
+    EntryHint stat;
+  };
+  // Hints for the following walks; without any (the default) nothing is
+  // read ahead and no thread is started.
+  void SetReadAhead(ReadAhead hints);
 
   // root: absolute folder path; no component may be a symlink.
   WalkResult Walk(const QString& root, const Visitor& visit);

@@ -82,6 +82,37 @@ TEST_F(CliTest, FilesThatMustStayAreLeftAndReported) {
   EXPECT_TRUE(text.out.contains("0 files are cleaned. [0 bytes]\n"));
 }
 
+// A clean far larger than one run of deletes, with files that must stay in
+// every run: the counts, the files left and the files deleted come out as
+// for a clean one file at a time.
+TEST_F(CliTest, ALargeCleanKeepsEveryRuleAcrossItsRuns) {
+  QSet<QString> mustStay;
+  int made = 0;
+  for (int folder = 0; folder < 3; ++folder) {
+    for (int i = 0; i < 1000; ++i, ++made) {
+      const QByteArray name = "d" + QByteArray::number(folder) + "/f" + QByteArray::number(i) + ".tmp";
+      const bool readOnly = i % 333 == 5;
+      MakeTreeFile(name, "ab", readOnly ? 0444 : 0644);
+      if (readOnly) mustStay.insert(TreeRoot() + QString::fromLatin1(name));
+    }
+  }
+  const CliRun run = Run(ExtArgs("clean", TreeRoot()) << "--yes" << "--list" << "--json");
+  EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+  const QJsonObject report = run.Json();
+  QSet<QString> left;
+  for (const QJsonValue& file : report.value(u"left").toArray()) {
+    left.insert(file[u"path"].toString());
+    EXPECT_EQ(file[u"reason"].toString(), u"read-only");
+  }
+  EXPECT_EQ(left, mustStay);
+  const QSet<QString> deleted = StringSet(report.value(u"deleted"));
+  EXPECT_EQ(deleted.size(), made - mustStay.size());
+  for (const QString& path : deleted) EXPECT_FALSE(fs_fixtures::Exists(Native(path)));
+  EXPECT_EQ(report.value(u"cleaned").toObject().value(u"files").toInteger(), deleted.size());
+  EXPECT_EQ(report.value(u"cleaned").toObject().value(u"bytes").toInteger(), 2 * (made - mustStay.size()));
+  for (const QString& path : mustStay) EXPECT_TRUE(fs_fixtures::Exists(Native(path)));
+}
+
 // The time of the last clean is stored only when a file was deleted.
 TEST_F(CliTest, LastCleanTimeIsStoredOnlyWhenSomethingWasDeleted) {
   struct Case {

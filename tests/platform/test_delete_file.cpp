@@ -17,16 +17,6 @@ using namespace fs_fixtures;
 
 namespace {
 
-FileIdentity IdentityOf(const QByteArray& path) {
-  struct stat st {};
-  ::lstat(path.constData(), &st);
-  FileKind kind = FileKind::Other;
-  if (S_ISREG(st.st_mode)) kind = FileKind::Regular;
-  if (S_ISDIR(st.st_mode)) kind = FileKind::Directory;
-  if (S_ISLNK(st.st_mode)) kind = FileKind::Symlink;
-  return {quint64(st.st_dev), quint64(st.st_ino), kind};
-}
-
 QString Text(const QByteArray& native) { return NativeToText(native); }
 
 }  // namespace
@@ -190,6 +180,7 @@ TEST(DeleteFile, UnprivilegedUserRules) {
   MakeFile(root + "foreign_busy", "x", 0666);
   MakeFile(root + "own_free");
   MakeFile(root + "own_ro", "x", 0444);
+  MakeFile(root + "own_write_only", "x", 0200);  // the probe cannot open it for reading
   MakeFile(root + "foreign_rw", "x", 0644);
   MakeFile(root + "foreign_ww", "x", 0666);
   MakeFolder(root + "locked");
@@ -212,6 +203,7 @@ TEST(DeleteFile, UnprivilegedUserRules) {
         {"foreign_busy", DeleteResult::InUse},
         {"own_free", DeleteResult::Deleted},
         {"own_ro", DeleteResult::ReadOnly},
+        {"own_write_only", DeleteResult::Deleted},
         {"foreign_rw", DeleteResult::ReadOnly},
         {"foreign_ww", DeleteResult::Deleted},
         {"locked/f", DeleteResult::PermissionDenied},

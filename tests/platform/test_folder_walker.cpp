@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 
 using namespace platform;
 using namespace fs_fixtures;
@@ -200,14 +201,158 @@ TEST(FolderWalker, MountsInsideAreNotEntered) {
   const bool bound =
       ::mount((root + "real").constData(), (root + "bind").constData(), nullptr, MS_BIND, nullptr) == 0;
 
-  FolderWalker walker;
-  const QStringList seen = WalkAll(tree.Root(), &walker);
+  for (const bool readAhead : {false, true}) {
+    SCOPED_TRACE(readAhead ? "reading ahead" : "one folder at a time");
+    FolderWalker walker;
+    if (readAhead) {
+      walker.SetReadAhead({[](QByteArrayView, FileKind, int) { return true; },
+                           [](QByteArrayView, FileKind, int) { return true; }});
+    }
+    const QStringList seen = WalkAll(tree.Root(), &walker);
+    EXPECT_TRUE(seen.contains(tree.Path("ram")));
+    EXPECT_FALSE(seen.contains(tree.Path("ram/inside_tmpfs")));
+    EXPECT_TRUE(seen.contains(tree.Path("real/file")));
+    if (bound) { EXPECT_FALSE(seen.contains(tree.Path("bind/file"))); }
+    EXPECT_EQ(walker.SkippedFolders(), bound ? 2 : 1);
+  }
   ::umount2((root + "ram").constData(), MNT_DETACH);
   if (bound) ::umount2((root + "bind").constData(), MNT_DETACH);
+}
 
-  EXPECT_TRUE(seen.contains(tree.Path("ram")));
-  EXPECT_FALSE(seen.contains(tree.Path("ram/inside_tmpfs")));
-  EXPECT_TRUE(seen.contains(tree.Path("real/file")));
-  if (bound) { EXPECT_FALSE(seen.contains(tree.Path("bind/file"))); }
-  EXPECT_EQ(walker.SkippedFolders(), bound ? 2 : 1);
+namespace {
+
+// A tree with folders at several depths, hidden and plain names, files,
+// symlinks and a FIFO: enough for reading ahead to overtake the visitor.
+void MakeMixedTree(const QByteArray& root) {
+  for (int a = 0; a < 6; ++a) {
+    const QByteArray top = root + "d" + QByteArray::number(a) + "/";
+    MakeFolder(top);
+    MakeFolder(top + ".hidden");
+    MakeFile(top + ".hidden/h");
+    for (int b = 0; b < 5; ++b) {
+      const QByteArray sub = top + "s" + QByteArray::number(b) + "/";
+      MakeFolder(sub);
+      for (int f = 0; f < 40; ++f) MakeFile(sub + "f" + QByteArray::number(f) + (f % 3 ? ".tmp" : ".txt"));
+      MakeFolder(sub + "leaf");
+      MakeFile(sub + "leaf/x.tmp", "12345");
+    }
+    MakeSymlink("s0", top + "link");
+    MakeFile(top + "top.tmp");
+  }
+  MakeFifo(root + "fifo");
+}
+
+FolderWalker::ReadAhead HintsEnteringAll() {
+  FolderWalker::ReadAhead hints;
+  hints.enter = [](QByteArrayView, FileKind, int) { return true; };
+  hints.stat = [](QByteArrayView name, FileKind, int) { return name.endsWith(".tmp"); };
+  return hints;
+}
+
+// Every visit as path, kind and (when queried) size, with the visitor's
+// decisions: hidden folders and every third folder it meets are skipped, and
+// files ending in ".tmp" are queried.
+QStringList Visits(const QString& root, const FolderWalker::ReadAhead* hints,
+                   std::thread::id* visitorThread = nullptr) {
+  FolderWalker walker;
+  if (hints) walker.SetReadAhead(*hints);
+  QStringList seen;
+  int folders = 0;
+  const WalkResult result = walker.Walk(root, [&](const QString& folder, const WalkEntry& e) {
+    if (visitorThread) *visitorThread = std::this_thread::get_id();
+    QString line = folder + e.Name() + QStringLiteral(" kind=%1").arg(int(e.Kind()));
+    if (e.NativeName().endsWith(".tmp")) {
+      const FileEntry* data = e.Query();
+      line += data ? QStringLiteral(" size=%1").arg(data->size) : QStringLiteral(" gone");
+    }
+    seen << line;
+    if (!e.IsFolder()) return WalkAction::Continue;
+    if (e.NativeName().startsWith('.') || ++folders % 3 == 0) return WalkAction::Skip;
+    return WalkAction::Continue;
+  });
+  EXPECT_EQ(result, WalkResult::Completed);
+  return seen;
+}
+
+}  // namespace
+
+// Reading ahead changes nothing the visitor sees: the same entries in the
+// same order with the same data, folders it skips stay out, and every visit
+// runs on the walking thread.
+TEST(FolderWalker, ReadingAheadKeepsTheOrderAndTheVisitorsDecisions) {
+  CleanTree tree;
+  MakeMixedTree(Native(tree.Root()));
+  const QStringList sequential = Visits(tree.Root(), nullptr);
+  ASSERT_GT(sequential.size(), 500);
+
+  struct Case {
+    const char* name;
+    FolderWalker::ReadAhead hints;
+  };
+  FolderWalker::ReadAhead statOnly = HintsEnteringAll();
+  statOnly.enter = {};
+  FolderWalker::ReadAhead wrongGuesses;  // enters nothing it is told, stats what is never asked
+  wrongGuesses.enter = [](QByteArrayView name, FileKind, int) { return name.startsWith('.'); };
+  wrongGuesses.stat = [](QByteArrayView name, FileKind, int) { return !name.endsWith(".tmp"); };
+  const Case cases[] = {
+      {"enter and stat", HintsEnteringAll()},
+      {"stat only", statOnly},
+      {"wrong guesses", wrongGuesses},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::thread::id visitorThread;
+    EXPECT_EQ(Visits(tree.Root(), &c.hints, &visitorThread), sequential);
+    EXPECT_EQ(visitorThread, std::this_thread::get_id());
+  }
+}
+
+// A stop while folders are being read ahead ends the walk at once: no entry
+// after the stop is visited, and the reader is gone when Walk returns.
+TEST(FolderWalker, StopWhileReadingAhead) {
+  CleanTree tree;
+  MakeMixedTree(Native(tree.Root()));
+  const FolderWalker::ReadAhead hints = HintsEnteringAll();
+  for (const int stopAt : {1, 7, 60, 400}) {
+    SCOPED_TRACE(stopAt);
+    FolderWalker walker;
+    walker.SetReadAhead(hints);
+    const int before = OpenDescriptors();
+    int visits = 0;
+    EXPECT_EQ(walker.Walk(tree.Root(),
+                          [&](const QString&, const WalkEntry&) {
+                            return ++visits == stopAt ? WalkAction::Stop : WalkAction::Continue;
+                          }),
+              WalkResult::Stopped);
+    EXPECT_EQ(visits, stopAt);
+    EXPECT_LE(OpenDescriptors(), before);  // nothing read ahead is left open
+  }
+}
+
+// A folder swapped for a symlink after it was read ahead: the walk goes on
+// in the real folder it opened (now elsewhere) and never reaches the target.
+TEST(FolderWalker, FolderSwappedAfterReadingAheadRedirectsNothing) {
+  CleanTree tree;
+  CleanTree outside;
+  const QByteArray root = Native(tree.Root());
+  MakeFile(Native(outside.Root()) + "secret");
+  MakeFolder(root + "a");
+  MakeFolder(root + "b");
+  MakeFile(root + "b/junk");
+  FolderWalker walker;
+  walker.SetReadAhead(HintsEnteringAll());
+  QStringList seen;
+  bool swapped = false;
+  walker.Walk(tree.Root(), [&](const QString& folder, const WalkEntry& e) {
+    seen << folder + e.Name();
+    if (!swapped) {
+      // Give the reader time to read both folders ahead, then swap b.
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      EXPECT_EQ(::rename((root + "b").constData(), (root + "moved").constData()), 0);
+      MakeSymlink(Native(outside.Root()), root + "b");
+      swapped = true;
+    }
+    return WalkAction::Continue;
+  });
+  EXPECT_FALSE(seen.contains(tree.Path("b/secret")));
 }

@@ -77,6 +77,16 @@ void MakeSocket(const QByteArray& path) {
   Check(bound, "bind", path);
 }
 
+platform::FileIdentity IdentityOf(const QByteArray& path) {
+  struct stat st {};
+  ::lstat(path.constData(), &st);
+  platform::FileKind kind = platform::FileKind::Other;
+  if (S_ISREG(st.st_mode)) kind = platform::FileKind::Regular;
+  if (S_ISDIR(st.st_mode)) kind = platform::FileKind::Directory;
+  if (S_ISLNK(st.st_mode)) kind = platform::FileKind::Symlink;
+  return {quint64(st.st_dev), quint64(st.st_ino), kind};
+}
+
 bool Exists(const QByteArray& path) {
   struct stat st;
   return ::lstat(path.constData(), &st) == 0;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/file_entry.h"
 #include "support/temp_tree.h"
 
 #include <sys/types.h>
@@ -25,6 +26,10 @@ void MakeFile(const QByteArray& path, const QByteArray& bytes = "x", mode_t mode
 void MakeSymlink(const QByteArray& target, const QByteArray& path);
 void MakeFifo(const QByteArray& path);
 void MakeSocket(const QByteArray& path);  // a bound, then closed, unix socket
+
+// The identity of the entry itself (symlinks not followed), as a delete
+// checks it.
+platform::FileIdentity IdentityOf(const QByteArray& path);
 
 // Whether anything of that name exists (symlinks not followed).
 bool Exists(const QByteArray& path);

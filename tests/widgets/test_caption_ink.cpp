@@ -166,7 +166,7 @@ TEST(CaptionInk, CheckBoxShowsItsWholeCaption) {
   const QString captions[] = {QStringLiteral("Include subfolders"),
                               QStringLiteral("Unterordner einbeziehen"),
                               QString::fromUtf8("包含子目录")};
-  for (qsizetype i = 0; i < std::size(captions); ++i) {
+  for (std::size_t i = 0; i < std::size(captions); ++i) {
     const TLanguageCase& language = kLanguages[i];
     SCOPED_TRACE(language.Name);
     TTestWindow window(QSize(400, 100));

@@ -2,6 +2,7 @@
 
 #include "platform/posix/access_identity.h"
 #include "platform/posix/entry_stat.h"
+#include "platform/posix/open_file_probe.h"
 #include "platform/posix/regular_file_guard.h"
 #include "platform/posix/safe_path.h"
 #include "platform/posix/unique_fd.h"
@@ -84,6 +85,7 @@ QString DeleteResultText(DeleteResult result) {
 
 struct FileDeleter::State {
   AccessIdentity who = AccessIdentity::Current();
+  const bool breaksIgnored = LeaseBreakSignalIgnored();
   std::vector<QByteArray> components;
   std::vector<QByteArray> parent;  // the components parentFd was opened for
   UniqueFd parentFd;
@@ -120,7 +122,7 @@ DeleteResult FileDeleter::Delete(const QString& path, const std::optional<FileId
   if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
   UniqueFd lease;  // the guard's lease, held across the unlink
   if (entry.kind == FileKind::Regular) {
-    if (const DeleteResult r = GuardRegularFile(s.parentFd.Get(), name, entry, &lease);
+    if (const DeleteResult r = GuardRegularFile(s.parentFd.Get(), name, entry, s.breaksIgnored, &lease);
         r != DeleteResult::Deleted)
       return r;
   }

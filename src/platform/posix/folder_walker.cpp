@@ -4,19 +4,17 @@
 #include "platform/posix/access_identity.h"
 #include "platform/posix/dirent_kind.h"
 #include "platform/posix/entry_stat.h"
+#include "platform/posix/folder_listing.h"
+#include "platform/posix/folder_read_ahead.h"
 #include "platform/posix/folder_text.h"
 #include "platform/posix/pseudo_file_systems.h"
 #include "platform/posix/safe_path.h"
 #include "platform/posix/unique_fd.h"
 
-#include <errno.h>
 #include <fcntl.h>
-#include <string.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -39,23 +37,6 @@ void DecodeName(QByteArrayView native, QString* out) {
   for (const char c : native) *dst++ = QLatin1Char(c);
 }
 
-struct FolderId {
-  quint64 device = 0;
-  quint64 inode = 0;
-};
-
-// Identity of an open folder and whether it is the root of a mount.
-bool IdentifyFolder(int fd, FolderId* id, bool* mountRoot) {
-  struct statx st;
-  if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO, &st) != 0 || !S_ISDIR(st.stx_mode))
-    return false;
-  id->device = makedev(st.stx_dev_major, st.stx_dev_minor);
-  id->inode = st.stx_ino;
-  *mountRoot = (st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
-               (st.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-  return true;
-}
-
 }  // namespace
 
 struct WalkEntry::Cursor {
@@ -70,14 +51,18 @@ struct WalkEntry::Cursor {
   FileKind kind = FileKind::Regular;
   enum { NotQueried, Queried, Vanished } query = NotQueried;
   FileEntry entry;
+  const FileEntry* early = nullptr;  // stat taken while the folder was read
+  bool vanishedEarly = false;
 
-  void Reset(QByteArrayView nativeName, unsigned char direntType, int fd, int level) {
-    native = nativeName;
-    type = direntType;
+  void Reset(const FolderListing& listing, const FolderListing::Item& item, int fd, int level) {
+    native = listing.Name(item);
+    type = item.type;
     dirFd = fd;
     depth = level;
     nameKnown = kindKnown = false;
     query = NotQueried;
+    early = listing.Stat(item);
+    vanishedEarly = item.stat == FolderListing::kVanished;
   }
 };
 
@@ -108,10 +93,16 @@ FileKind WalkEntry::Kind() const {
 const FileEntry* WalkEntry::Query() const {
   Cursor& c = *cursor_;
   if (c.query == Cursor::NotQueried) {
-    // The name view ends at the entry's terminating NUL, as readdir gives it.
-    c.query = StatEntry(c.dirFd, c.native.data(), *c.who, &c.entry) ? Cursor::Queried
-                                                                     : Cursor::Vanished;
-    if (c.query == Cursor::Queried) {
+    bool found = false;
+    if (c.early) {
+      c.entry = *c.early;
+      found = true;
+    } else if (!c.vanishedEarly) {
+      // The name view ends at the entry's terminating NUL.
+      found = StatEntry(c.dirFd, c.native.data(), *c.who, &c.entry);
+    }
+    c.query = found ? Cursor::Queried : Cursor::Vanished;
+    if (found) {
       c.entry.nativeName = c.native.toByteArray();
       c.entry.name = Name();
     }
@@ -120,21 +111,25 @@ const FileEntry* WalkEntry::Query() const {
 }
 
 struct FolderWalker::State {
-  // One folder being read. A level whose descriptor was given up for the
-  // budget has its remaining names read ahead into rest.
+  // One folder being walked, read whole when it was entered. Its descriptor
+  // may be given up for the budget and is reopened when needed again.
   struct Level {
-    DIR* dir = nullptr;
-    int fd = -1;
-    std::vector<std::pair<QByteArray, unsigned char>> rest;
-    size_t restPos = 0;
+    std::shared_ptr<FolderRead> read;  // the listing
+    size_t pos = 0;
+    SharedFd fd;
     QByteArray name;  // in the parent folder
     FolderId id;
     QString path;  // ends with "/"
+    // Subfolders posted for reading ahead, by entry index, in order.
+    std::vector<std::pair<size_t, std::shared_ptr<FolderRead>>> ahead;
+    size_t aheadPos = 0;
   };
 
   int maxOpenLevels = kDefaultMaxOpenLevels;
   int skipped = 0;
   AccessIdentity who;
+  ReadAhead hints;
+  std::optional<FolderReadAhead> reader;
   UniqueFd rootHandle;  // O_PATH; every reopen starts here
   quint64 rootDevice = 0;
   std::vector<Level> levels;  // kept between folders so their buffers are reused
@@ -145,21 +140,24 @@ struct FolderWalker::State {
   ~State() { PopAll(); }
 
   void CloseLevel(Level& level) {
-    if (level.dir) {
-      ::closedir(level.dir);
-    } else if (level.fd >= 0) {
-      ::close(level.fd);
+    if (level.fd) --openCount;
+    level.fd.reset();
+  }
+
+  void DropAhead(Level& level, size_t beforeIndex) {
+    while (level.aheadPos < level.ahead.size() && level.ahead[level.aheadPos].first < beforeIndex) {
+      if (reader) reader->Drop(level.ahead[level.aheadPos].second);
+      level.ahead[level.aheadPos++].second.reset();
     }
-    if (level.fd >= 0) --openCount;
-    level.dir = nullptr;
-    level.fd = -1;
   }
 
   void Pop() {
     Level& level = levels[size_t(top)];
+    DropAhead(level, SIZE_MAX);
+    level.ahead.clear();
+    level.aheadPos = 0;
     CloseLevel(level);
-    level.rest.clear();
-    level.restPos = 0;
+    level.read.reset();
     --top;
   }
 
@@ -167,31 +165,23 @@ struct FolderWalker::State {
     while (top >= 0) Pop();
   }
 
-  // Reads the rest of the shallowest open level ahead and closes it, until a
-  // new descriptor fits the budget. Deep trees are rare; shallow levels are
-  // the ones not needed again soon.
+  // Gives up the descriptors of the shallowest levels until a new one fits
+  // the budget. Deep trees are rare; shallow levels are not needed again soon.
   void MakeRoomForOne() {
-    for (int i = 0; i < top && openCount >= maxOpenLevels; ++i) {
-      Level& level = levels[size_t(i)];
-      if (level.fd < 0) continue;
-      if (level.dir) {
-        while (const dirent* e = ::readdir(level.dir)) {
-          if (!IsDotOrDotDot(e->d_name)) level.rest.emplace_back(QByteArray(e->d_name), e->d_type);
-        }
-      }
-      CloseLevel(level);
-    }
+    for (int i = 0; i < top && openCount >= maxOpenLevels; ++i) CloseLevel(levels[size_t(i)]);
   }
 
-  Level& Push(int fd, DIR* dir, QByteArrayView name, const FolderId& id) {
+  Level& Push(std::shared_ptr<FolderRead> read) {
     if (size_t(top + 1) == levels.size()) levels.emplace_back();
     Level& level = levels[size_t(++top)];
-    level.dir = dir;
-    level.fd = fd;
-    level.rest.clear();
-    level.restPos = 0;
-    level.name = name.toByteArray();
-    level.id = id;
+    level.fd = std::move(read->fd);
+    read->parent.reset();  // the parent level's descriptor is the budget's to close
+    level.name = read->name;
+    level.id = read->id;
+    level.read = std::move(read);
+    level.pos = 0;
+    level.ahead.clear();
+    level.aheadPos = 0;
     ++openCount;
     return level;
   }
@@ -213,25 +203,8 @@ struct FolderWalker::State {
         folder.Reset();
     }
     if (!folder.Valid()) return false;
-    levels[size_t(index)].fd = folder.Release();
+    levels[size_t(index)].fd = std::make_shared<UniqueFd>(folder.Release());
     ++openCount;
-    return true;
-  }
-
-  bool NextName(Level& level, QByteArrayView* name, unsigned char* type) {
-    if (level.dir) {
-      while (const dirent* e = ::readdir(level.dir)) {
-        if (IsDotOrDotDot(e->d_name)) continue;
-        *name = QByteArrayView(e->d_name, qsizetype(strlen(e->d_name)));
-        *type = e->d_type;
-        return true;
-      }
-      return false;
-    }
-    if (level.restPos >= level.rest.size()) return false;
-    const auto& [text, direntType] = level.rest[level.restPos++];
-    *name = QByteArrayView(text);
-    *type = direntType;
     return true;
   }
 
@@ -243,31 +216,65 @@ struct FolderWalker::State {
     return false;
   }
 
+  // The read of entry index of the top level: the one read ahead, or read
+  // now on this thread when none was or it had not started.
+  std::shared_ptr<FolderRead> ReadOf(size_t index) {
+    Level& parent = levels[size_t(top)];
+    DropAhead(parent, index);
+    std::shared_ptr<FolderRead> read;
+    if (parent.aheadPos < parent.ahead.size() && parent.ahead[parent.aheadPos].first == index) {
+      read = std::move(parent.ahead[parent.aheadPos++].second);
+      if (reader->Take(read)) return read;
+    } else {
+      read = std::make_shared<FolderRead>();
+      read->parent = parent.fd;
+      read->name = cursor.native.toByteArray();
+      read->depth = top + 1;
+    }
+    read->Run(rootDevice, reader ? reader->StatHint() : nullptr, who);
+    return read;
+  }
+
+  // Posts the subfolders of the top level that the hint picks.
+  void PostAhead() {
+    if (!reader || !hints.enter) return;
+    Level& level = levels[size_t(top)];
+    const FolderListing& listing = level.read->listing;
+    std::vector<std::shared_ptr<FolderRead>> posted;
+    for (size_t i = 0; i < listing.Size(); ++i) {
+      const FolderListing::Item& item = listing.At(i);
+      FileKind kind = FileKind::Other;
+      const FileEntry* early = listing.Stat(item);
+      if (!KindOfDirentType(item.type, &kind) && early) kind = early->kind;
+      if (kind != FileKind::Directory || !hints.enter(listing.Name(item), kind, top)) continue;
+      auto read = std::make_shared<FolderRead>();
+      read->parent = level.fd;
+      read->name = listing.Name(item).toByteArray();
+      read->depth = top + 1;
+      level.ahead.emplace_back(i, read);
+      posted.push_back(std::move(read));
+    }
+    reader->Post(posted);
+  }
+
   // Enters the folder entry the cursor is on, unless it is a mount point, on
   // another file system, already being walked, or no longer the folder seen.
-  void Descend() {
+  void Descend(size_t index) {
     const int parent = top;
-    UniqueFd fd(::openat(cursor.dirFd, cursor.native.data(), kFolderFlags));
-    FolderId id;
-    bool mountRoot = false;
+    std::shared_ptr<FolderRead> read = ReadOf(index);
     const FileEntry* seen = cursor.query == WalkEntry::Cursor::Queried ? &cursor.entry : nullptr;
-    if (!fd.Valid() || !IdentifyFolder(fd.Get(), &id, &mountRoot) || mountRoot ||
-        id.device != rootDevice || IsAncestor(id) ||
-        (seen && (seen->device != id.device || seen->inode != id.inode))) {
-      ++skipped;
-      return;
-    }
-    MakeRoomForOne();
-    DIR* dir = ::fdopendir(fd.Get());
-    if (!dir) {
+    if (!read->opened || read->mountRoot || read->id.device != rootDevice || IsAncestor(read->id) ||
+        (seen && (seen->device != read->id.device || seen->inode != read->id.inode))) {
       ++skipped;
       return;
     }
     const QString& name = WalkEntry(&cursor).Name();
-    Level& level = Push(fd.Release(), dir, cursor.native, id);
+    MakeRoomForOne();
+    Level& level = Push(std::move(read));
     level.path = levels[size_t(parent)].path;
     level.path += name;
     level.path += u'/';
+    PostAhead();
   }
 
   WalkResult Start(const QString& root) {
@@ -275,66 +282,75 @@ struct FolderWalker::State {
     if (!SplitAbsolutePath(root, &components)) return WalkResult::NotAFolder;
     rootHandle.Reset(OpenFolderComponents(components, components.size(), O_PATH));
     if (!rootHandle.Valid()) return WalkResult::NotAFolder;
-    UniqueFd fd(::openat(rootHandle.Get(), ".", kFolderFlags));
-    FolderId id;
-    bool mountRoot = false;
-    if (!fd.Valid() || !IdentifyFolder(fd.Get(), &id, &mountRoot)) return WalkResult::NotAFolder;
+    auto read = std::make_shared<FolderRead>();
+    read->fd = std::make_shared<UniqueFd>(::openat(rootHandle.Get(), ".", kFolderFlags));
+    if (!read->fd->Valid() || !IdentifyFolder(read->fd->Get(), &read->id, &read->mountRoot))
+      return WalkResult::NotAFolder;
     QByteArray plain("/");
     plain += components.empty() ? QByteArray() : components.front();
     for (size_t i = 1; i < components.size(); ++i) plain += '/' + components[i];
-    if (IsPseudoFileSystemFolder(fd.Get(), plain.constData())) return WalkResult::PseudoFileSystem;
-    DIR* dir = ::fdopendir(fd.Get());
-    if (!dir) return WalkResult::NotAFolder;
-    rootDevice = id.device;
-    Level& level = Push(fd.Release(), dir, {}, id);
+    if (IsPseudoFileSystemFolder(read->fd->Get(), plain.constData()))
+      return WalkResult::PseudoFileSystem;
+    rootDevice = read->id.device;
+    if (hints.enter || hints.stat) reader.emplace(rootDevice, hints.stat, who);
+    read->listing.Read(read->fd->Get(), 0, reader ? reader->StatHint() : nullptr, who);
+    Level& level = Push(std::move(read));
     level.path = WithSeparator(root);
+    PostAhead();
     return WalkResult::Completed;
   }
 
   WalkResult Run(const Visitor& visit) {
     while (top >= 0) {
-      if (levels[size_t(top)].fd < 0 && !Reopen(top)) {
+      Level& level = levels[size_t(top)];
+      const FolderListing& listing = level.read->listing;
+      if (level.pos >= listing.Size()) {
+        Pop();
+        continue;
+      }
+      if (!level.fd && !Reopen(top)) {
         ++skipped;
         Pop();
         continue;
       }
-      Level& level = levels[size_t(top)];
-      QByteArrayView name;
-      unsigned char type = DT_UNKNOWN;
-      if (!NextName(level, &name, &type)) {
-        Pop();
-        continue;
-      }
-      cursor.Reset(name, type, level.fd, top);
+      const size_t index = level.pos++;
+      cursor.Reset(listing, listing.At(index), level.fd->Get(), top);
       const WalkEntry entry(&cursor);
       const WalkAction action = visit(level.path, entry);
       if (action == WalkAction::Stop) {
         PopAll();
         return WalkResult::Stopped;
       }
-      if (action == WalkAction::Continue && entry.IsFolder()) Descend();
+      if (action == WalkAction::Continue && entry.IsFolder()) Descend(index);
     }
     return WalkResult::Completed;
+  }
+
+  void Finish() {
+    PopAll();
+    reader.reset();  // waits for a read in progress
+    rootHandle.Reset();
   }
 };
 
 FolderWalker::FolderWalker() : state_(std::make_unique<State>()) {}
-FolderWalker::~FolderWalker() = default;
+FolderWalker::~FolderWalker() { state_->Finish(); }
 
 void FolderWalker::SetMaxOpenLevels(int levels) { state_->maxOpenLevels = std::max(levels, 2); }
+
+void FolderWalker::SetReadAhead(ReadAhead hints) { state_->hints = std::move(hints); }
 
 int FolderWalker::SkippedFolders() const { return state_->skipped; }
 
 WalkResult FolderWalker::Walk(const QString& root, const Visitor& visit) {
   State& s = *state_;
-  s.PopAll();
+  s.Finish();
   s.skipped = 0;
   s.who = AccessIdentity::Current();
   s.cursor.who = &s.who;
-  const WalkResult started = s.Start(root);
-  if (started != WalkResult::Completed) return started;
-  const WalkResult result = s.Run(visit);
-  s.rootHandle.Reset();
+  WalkResult result = s.Start(root);
+  if (result == WalkResult::Completed) result = s.Run(visit);
+  s.Finish();
   return result;
 }
 

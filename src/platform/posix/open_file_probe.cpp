@@ -47,6 +47,19 @@ bool FdTableRefersTo(int fdDir, dev_t device, ino_t inode, int ignoreFd) {
 // SIGURG is ignored by default, so a break during the short hold is harmless.
 void QuietLeaseBreaks(int fd) { ::fcntl(fd, F_SETSIG, SIGURG); }
 
+// For a file this user may write but not read: the identity through a
+// handle that cannot read, then the descriptors of every process.
+OpenProbe ProbeUnreadable(int dirFd, const char* name, dev_t device, ino_t inode) {
+  UniqueFd handle(::openat(dirFd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!handle.Valid()) return errno == ENOENT ? OpenProbe::Vanished : OpenProbe::Failed;
+  struct stat st;
+  if (::fstat(handle.Get(), &st) != 0) return OpenProbe::Failed;
+  if (!S_ISREG(st.st_mode) || st.st_dev != device || st.st_ino != inode)
+    return OpenProbe::Changed;
+  handle.Reset();  // would itself count as a holder
+  return IsOpenByAnyProcess(device, inode, -1) ? OpenProbe::InUse : OpenProbe::Free;
+}
+
 }  // namespace
 
 bool IsOpenByAnyProcess(dev_t device, ino_t inode, int ignoreOwnFd) {
@@ -71,25 +84,30 @@ bool IsOpenByAnyProcess(dev_t device, ino_t inode, int ignoreOwnFd) {
 }
 
 OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t inode,
-                             int* leaseFd) {
+                             bool breaksIgnored, int* leaseFd) {
   *leaseFd = -1;
-  UniqueFd handle(::openat(dirFd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
-  if (!handle.Valid()) return errno == ENOENT ? OpenProbe::Vanished : OpenProbe::Failed;
+  // The caller stat'ed a regular file an instant ago, so the name is opened
+  // directly: a reopen through /proc costs more than the rest of the delete.
+  // Should something be swapped in within that instant, a symlink or socket
+  // fails to open, O_NONBLOCK keeps a FIFO from waiting and O_NOCTTY a
+  // terminal from being taken (a device node needs root to make), and the
+  // identity check below refuses whatever is not the file seen.
+  UniqueFd file(::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  if (!file.Valid()) {
+    switch (errno) {
+      case ENOENT: return OpenProbe::Vanished;
+      case ELOOP:
+      case ENXIO: return OpenProbe::Changed;
+      case EACCES:
+      case EPERM: return ProbeUnreadable(dirFd, name, device, inode);
+      default: return OpenProbe::Failed;
+    }
+  }
   struct stat st;
-  if (::fstat(handle.Get(), &st) != 0) return OpenProbe::Failed;
+  if (::fstat(file.Get(), &st) != 0) return OpenProbe::Failed;
   if (!S_ISREG(st.st_mode) || st.st_dev != device || st.st_ino != inode)
     return OpenProbe::Changed;
-
-  // Reopening through the handle reaches this very inode; opening the name
-  // again could meet a FIFO or device swapped in meanwhile.
-  char self[64];
-  ::snprintf(self, sizeof self, "/proc/self/fd/%d", handle.Get());
-  UniqueFd file(::open(self, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  handle.Reset();  // an extra reference would itself make the lease fail on some kernels
-  if (!file.Valid()) {
-    return IsOpenByAnyProcess(device, inode, -1) ? OpenProbe::InUse : OpenProbe::Free;
-  }
-  QuietLeaseBreaks(file.Get());
+  if (!breaksIgnored) QuietLeaseBreaks(file.Get());
   if (::fcntl(file.Get(), F_SETLEASE, F_WRLCK) == 0) {
     *leaseFd = file.Release();
     return OpenProbe::Free;
@@ -97,6 +115,11 @@ OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t in
   if (errno == EAGAIN || errno == EBUSY) return OpenProbe::InUse;
   // Not the owner, or no lease support here: look at the descriptors instead.
   return IsOpenByAnyProcess(device, inode, file.Get()) ? OpenProbe::InUse : OpenProbe::Free;
+}
+
+bool LeaseBreakSignalIgnored() {
+  struct sigaction current = {};
+  return ::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
 }  // namespace platform

@@ -12,15 +12,22 @@ enum class OpenProbe {
   Failed,
 };
 
-// Opens the regular file name in dirFd for the probe and tells whether
-// another open descriptor refers to it. On Free with *leaseFd >= 0 the caller
+// Opens the regular file name in dirFd (expected: that device and inode) for
+// the probe and tells whether another open descriptor refers to it. On Free with *leaseFd >= 0 the caller
 // holds a write lease until it closes *leaseFd, so the file cannot be opened
 // by anyone in between (an open waits for the lease to go).
 //
 // The probe is a write lease, which fails while any other descriptor is open.
 // Leases need the file's owner (or CAP_LEASE) and a file system that supports
 // them; otherwise the descriptors of every visible process are compared.
-OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t inode, int* leaseFd);
+// breaksIgnored: SIGIO is ignored in this process, so a lease break needs no
+// signal of its own (see LeaseBreakSignalIgnored).
+OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t inode,
+                             bool breaksIgnored, int* leaseFd);
+
+// Whether SIGIO, the signal a lease break sends by default, is ignored here.
+// A deleter asks once; otherwise every lease sets a harmless signal itself.
+bool LeaseBreakSignalIgnored();
 
 // Whether a descriptor of any process this one may inspect refers to the file;
 // ignoreOwnFd is this process's probe descriptor (or -1).

@@ -5,11 +5,11 @@
 namespace platform {
 
 DeleteResult GuardRegularFile(int dirFd, const char* name, const FileEntry& entry,
-                              UniqueFd* lease) {
+                              bool breaksIgnored, UniqueFd* lease) {
   if (entry.attributes & FILE_ATTRIBUTE_READONLY) return DeleteResult::ReadOnly;
   int leaseFd = -1;
   const OpenProbe probe =
-      ProbeOpenElsewhere(dirFd, name, dev_t(entry.device), ino_t(entry.inode), &leaseFd);
+      ProbeOpenElsewhere(dirFd, name, dev_t(entry.device), ino_t(entry.inode), breaksIgnored, &leaseFd);
   lease->Reset(leaseFd);
   switch (probe) {
     case OpenProbe::Free: return DeleteResult::Deleted;

@@ -11,7 +11,8 @@ namespace platform {
 // write it and no other process holds it open. Deleted means it may go; then
 // *lease may hold a write lease, to keep until the file is unlinked so that
 // nobody opens it in between. Otherwise ReadOnly, InUse, Replaced, Vanished
-// or Failed.
-DeleteResult GuardRegularFile(int dirFd, const char* name, const FileEntry& entry, UniqueFd* lease);
+// or Failed. breaksIgnored: see ProbeOpenElsewhere.
+DeleteResult GuardRegularFile(int dirFd, const char* name, const FileEntry& entry,
+                              bool breaksIgnored, UniqueFd* lease);
 
 }  // namespace platform

@@ -96,7 +96,7 @@ bool TreeRemover::RemoveEntry(int parentFd, const Place& place, int depth) {
     return Leave(place, DeleteResultText(DeleteResult::SpecialFile));
   UniqueFd lease;  // the guard's lease, held across the unlink
   if (entry.kind == FileKind::Regular) {
-    const DeleteResult guard = GuardRegularFile(parentFd, place.name, entry, &lease);
+    const DeleteResult guard = GuardRegularFile(parentFd, place.name, entry, breaksIgnored_, &lease);
     // A file that went away after the stat is, for the report, one that changed.
     if (guard == DeleteResult::Vanished)
       return Leave(place, DeleteResultText(DeleteResult::Replaced));

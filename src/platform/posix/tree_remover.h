@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/posix/access_identity.h"
+#include "platform/posix/open_file_probe.h"
 #include "platform/trash.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ private:
   quint64 device_;
   uid_t uid_;
   AccessIdentity who_ = AccessIdentity::Current();
+  const bool breaksIgnored_ = LeaseBreakSignalIgnored();
   qint64 files_ = 0;
   qint64 bytes_ = 0;
   std::vector<TrashLeftover> left_;
