@@ -10,8 +10,9 @@ install(TARGETS ${QUILLO_INSTALLED_PROGRAMS} RUNTIME DESTINATION ${QUILLO_INSTAL
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/langs/ DESTINATION ${QUILLO_INSTALL_DIR}/Langs)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/art/png/ DESTINATION ${QUILLO_INSTALL_DIR}/art)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/art/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/quillo.desktop ${CMAKE_SOURCE_DIR}/packaging/karbin.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Karbin's entry (packaging/karbin.desktop) joins when the program does: a
+# menu entry must not name a command that is not installed.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/quillo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # A command on the path: a relative link into the program folder, so the
 # tree can be moved (DESTDIR, a package).
@@ -24,7 +25,8 @@ endfunction()
 quillo_install_command(quillo-cli quillo-cli)
 quillo_install_command(quillo Quillo)
 
-# cpack -G DEB: one package with both programs.
+# cpack -G DEB: one package with the programs (scripts/package.sh builds it,
+# scripts/check_package.sh installs and starts it).
 set(CPACK_PACKAGE_NAME quillo)
 set(CPACK_PACKAGE_VENDOR "Quillo developers")
 set(CPACK_PACKAGE_CONTACT "Quillo developers <maintainers@quillo.invalid>")

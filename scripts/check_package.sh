@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the Debian package that scripts/package.sh built, with apt (which
+# brings its dependencies), and checks that it runs: the commands on the path,
+# the main window on a private X server, and that the installed program keeps
+# its settings in the user's folder, not in its own. Then removes it again.
+# Needs root; changes the machine's installed packages for its duration.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(ls -1t ${BUILD_DIR:-build-package}/quillo_*.deb | head -1)
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  apt-get remove -y -qq quillo >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+apt-get install -y -qq "./$deb" >/dev/null
+dpkg -L quillo | grep -q '^/usr/bin/quillo$' || fail "no /usr/bin/quillo"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+quillo-cli categories | grep -q 'Temporary Files' || fail "quillo-cli does not run"
+
+Xvfb :77 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb_pid=$!
+export DISPLAY=:77
+sleep 1
+quillo & quillo_pid=$!
+for _ in $(seq 100); do
+  xdotool search --pid "$quillo_pid" --onlyvisible --name '^Quillo$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+window=$(xdotool search --pid "$quillo_pid" --onlyvisible --name '^Quillo$' | head -1)
+[ -n "$window" ] || fail "no Quillo window"
+# The first show offers the upgrade; No (Escape) leaves it.
+for _ in $(seq 100); do
+  question=$(xdotool search --onlyvisible --name '^Upgrade$' 2>/dev/null | head -1) && [ -n "$question" ] && break
+  sleep 0.1
+done
+[ -n "${question:-}" ] || fail "no upgrade question"
+xdotool windowactivate --sync "$question" >/dev/null 2>&1 || true
+xdotool key Escape
+sleep 0.5
+geometry=$(xdotool getwindowgeometry "$window" | grep Geometry)
+# Closed by its own close button, so that it saves its settings on the way out.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --sync $((X + 760)) $((Y + 17)) click 1
+for _ in $(seq 100); do kill -0 "$quillo_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$quillo_pid" 2>/dev/null && fail "Quillo did not close"
+[ -f "$XDG_CONFIG_HOME/quillo/Config/Config.ini" ] || fail "settings not in the user's folder"
+[ ! -e /usr/lib/quillo/Config ] || fail "the installed program wrote into its own folder"
+echo "package $(basename "$deb") installs and runs: window $window, $geometry"
