@@ -3,23 +3,13 @@
 #include "cli/scan_selection.h"
 #include "engine/app_categories.h"
 #include "engine/app_cleaner.h"
-#include "localisation/string_table.h"
+#include "localisation/category_names.h"
 #include "options/app_options.h"
 
-#include <array>
-
-namespace {
-
-const std::array<const QString*, kAppCategoryCount> kNames = {
-    &STR_ZKR_ScanTypes0, &STR_ZKR_ScanTypes1, &STR_ZKR_ScanTypes2, &STR_ZKR_ScanTypes3,
-    &STR_ZKR_ScanTypes4, &STR_ZKR_ScanTypes5, &STR_ZKR_ScanTypes6, &STR_ZKR_ScanTypes7,
-    &STR_ZKR_ScanTypes8, &STR_ZKR_ScanTypes9, &STR_ZKR_ScanTypes10,
-};
-
-}  // namespace
 
 QString CategoryName(int id) {
-  return id >= 0 && id < kAppCategoryCount ? *kNames[size_t(id)] : QString();
+  const QString* name = AppCategoryNameVar(id);
+  return name ? *name : QString();
 }
 
 std::vector<CliDir> CategoryFolders(int id, const TZKRAppCleaner& cleaner,

@@ -68,13 +68,6 @@ TFamily LoadFamily(const QString& AName) {
           ArtImage(AName + "_disabled")};
 }
 
-TZunFont TahomaFont(int APixelSize, bool ABold = false, QColor AColor = Qt::black) {
-  QFont font("Tahoma");
-  font.setPixelSize(APixelSize);
-  font.setBold(ABold);
-  return TZunFont{font, AColor};
-}
-
 // The states a row of image buttons shows, left to right.
 enum class TLook { Normal, Hover, Pressed, Disabled };
 constexpr TLook kLooks[] = {TLook::Normal, TLook::Hover, TLook::Pressed, TLook::Disabled};

@@ -5,6 +5,7 @@
 
 #include "config/app_configs.h"
 #include "engine/app_categories.h"
+#include "localisation/category_names.h"
 #include "localisation/string_table.h"
 #include "options/app_options.h"
 #include "platform/trash.h"
@@ -28,14 +29,7 @@ constexpr quint32 kRecycleBinBit = 4;
 // file: a repaint per file would cost more than the scan.
 constexpr qint64 kRefreshMs = 80;
 
-const QString* CategoryNameVar(quint32 ABit) {
-  static const std::array<const QString*, kAppCategoryCount> names = {
-      &STR_ZKR_ScanTypes0, &STR_ZKR_ScanTypes1, &STR_ZKR_ScanTypes2, &STR_ZKR_ScanTypes3,
-      &STR_ZKR_ScanTypes4, &STR_ZKR_ScanTypes5, &STR_ZKR_ScanTypes6, &STR_ZKR_ScanTypes7,
-      &STR_ZKR_ScanTypes8, &STR_ZKR_ScanTypes9, &STR_ZKR_ScanTypes10};
-  const int id = AppCategoryId(ABit);
-  return id < 0 ? nullptr : names[size_t(id)];
-}
+const QString* CategoryNameVar(quint32 ABit) { return AppCategoryNameVar(AppCategoryId(ABit)); }
 
 }  // namespace
 

@@ -24,3 +24,10 @@ bool EnsureTahomaFont() {
   if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
   return HasTahoma();
 }
+
+TZunFont TahomaFont(int APixelHeight, bool ABold, QColor AColor) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(APixelHeight);
+  font.setBold(ABold);
+  return TZunFont{font, AColor};
+}
