@@ -113,7 +113,6 @@ ENGLISH = {
     "STR_ZKRForm_5": "%d files found. [%s]",
     "STR_ZKRProgressForm_0": "Scan finished.\r\n%d files found. [%s]",
     "STR_ZKRProgressForm_1": "Cleaning finished.\r\n%d files cleaned. [%s]",
-    "STR_ZKRProgressForm_4": "%d file(s) left: %s.",
     "STR_ZKRExtSettingForm_Caption": "Settings",
     "STR_ZKRExtSettingForm_Dir_Label_DirListHint": "Scan the following locations:",
     "STR_ZKRExtSettingForm_Dir_DirList_Column1": "Subfolders",
