@@ -188,7 +188,7 @@ GERMAN = {
     "STR_ZKRForm_Button_CloseHint": "Schließen",
     "STR_ZKRForm_Button_MinHint": "Minimieren",
     "STR_ZKRForm_Button_HelpHint": "Hilfe",
-    "STR_ZKRForm_Label_TopicSubtitle": "Ein laufendes System hinterlässt immer mehr temporäre Dateien. Wer sie regelmäßig bereinigt, hält seine Laufwerke effizient, und dem System schadet es nicht.",
+    "STR_ZKRForm_Label_TopicSubtitle": "Ein laufendes System hinterlässt immer mehr temporäre Dateien. Regelmäßiges Bereinigen hält die Laufwerke effizient und schadet dem System nicht.",
     "STR_ZKRForm_Button_AppTab": "Temp. Programmdateien",
     "STR_ZKRForm_Button_ExtTab": "Dateien nach Typ",
     "STR_ZKRForm_AppTab_Label_TopicTitle": "Temporäre Programmdateien bereinigen",
