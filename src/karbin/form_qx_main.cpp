@@ -24,6 +24,12 @@ namespace {
 
 const QString kInstallerName = QStringLiteral("CorvaneInst.exe");
 
+// A path as the user knows it: the home folder as "~".
+QString ShortPath(const QString& AFile) {
+  const QString home = platform::HomeFolder();
+  return !home.isEmpty() && AFile.startsWith(home) ? QStringLiteral("~/") + AFile.mid(home.size()) : AFile;
+}
+
 }  // namespace
 
 TKarbinPlaces KarbinPlacesOf(const QString& AProgramFolder) {
@@ -100,7 +106,7 @@ void TFormQXMain::HttpDownloadFileCompleted(const QString& ALocalFile) {
   FLastStart = start.Start;
   if (start.Start == platform::ProgramStart::psNoHandler) {
     SetStatus(MultiLangs->FormatString(QStringLiteral("String.Process.NoHandler"),
-                                       std::array{FormatArg::Text(QDir::toNativeSeparators(ALocalFile))}));
+                                       std::array{FormatArg::Text(ShortPath(ALocalFile))}));
     return;
   }
   close();
