@@ -1,7 +1,6 @@
 #include "karbin/karbin_command.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include "karbin/form_qx_main.h"
 #include "startup/suite_broadcast.h"
@@ -15,7 +14,6 @@ TKarbinCommand::~TKarbinCommand() = default;
 bool TKarbinCommand::InitializeApplication() {
   if (ExistInstance()) return false;
   EnsureTahomaFont();
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Karbin"));
   FForm = std::make_unique<TFormQXMain>(KarbinPlacesOf(ProgramFolder()));
   RegisterSingleInstance(FForm.get(), quint32(QCoreApplication::applicationPid()));
   FBroadcast = std::make_unique<TSuiteBroadcast>();

@@ -24,6 +24,8 @@ void LogStatusLines(TFormQXMain* AForm) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The application's title; the window's own caption is what the task bar
+  // shows.
   QApplication::setApplicationName(QStringLiteral("Karbin"));
   LoadMessageBoxLibrary();
   TKarbinCommand command;

@@ -1,7 +1,8 @@
 // A loopback HTTP server for driving the real installer: serves one file,
 // by a mode that can make it misbehave, and slowly when asked, so that a
 // download lasts long enough to be interrupted. Prints its port, then serves
-// until it is killed.
+// until it is killed. Every request is noted on the standard error, with its
+// range header ("GET /path range=bytes=N-").
 // Usage: karbin_test_server FILE [MODE] [PAUSE_MS]
 //   MODE: honour (default), notfound, nolength
 
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
   const auto apply = [&server, pause](TLoopbackMode AMode) {
     const TLoopbackHttpServer::THandler base = TLoopbackHttpServer::HandlerOf(AMode);
     server.SetHandler([base, pause](const TLoopbackRequest& ARequest, const TLoopbackBody& ABody) {
+      std::fprintf(stderr, "%s %s range=%s\n", ARequest.Method.c_str(), ARequest.Target.c_str(),
+                   ARequest.Range.c_str());
+      std::fflush(stderr);
       TLoopbackReply reply = base(ARequest, ABody);
       reply.BlockPauseMs = pause;
       return reply;
