@@ -75,8 +75,8 @@ TEST(KarbinLangs, EveryShippedFileHasEveryKeyFontsAndWorkingTexts) {
     const FormatArg received = FormatArg::Float(2048000 / 1024.0);
     EXPECT_TRUE(langs.FormatString(QStringLiteral("String.Process.Received"), {&received, 1})
                     .contains(QStringLiteral("2,000")));
-    const FormatArg file = FormatArg::Text(QStringLiteral("~/CorvaneInst.exe"));
-    EXPECT_TRUE(langs.FormatString(QStringLiteral("String.Process.NoHandler"), {&file, 1})
+    const FormatArg installerFile = FormatArg::Text(QStringLiteral("~/CorvaneInst.exe"));
+    EXPECT_TRUE(langs.FormatString(QStringLiteral("String.Process.NoHandler"), {&installerFile, 1})
                     .contains(QStringLiteral("~/CorvaneInst.exe")));
     // The address the downloader can fetch: plain HTTP, the installer's path.
     const QString installer = langs.GetString(QStringLiteral("String.URL.INST"));
