@@ -45,7 +45,15 @@ TFormQXMain::TFormQXMain(const TKarbinPlaces& APlaces, QWidget* AParent)
   FormCreate();
 }
 
-TFormQXMain::~TFormQXMain() = default;
+TFormQXMain::~TFormQXMain() {
+  // The transfer ends before the controls its events would update go.
+  HttpDownload->OnProcess = nullptr;
+  HttpDownload->OnFileCompleted = nullptr;
+  HttpDownload->OnStopped = nullptr;
+  HttpDownload->OnError = nullptr;
+  delete HttpDownload;
+  HttpDownload = nullptr;
+}
 
 void TFormQXMain::FormCreate() {
   SetupSkin();

@@ -188,4 +188,15 @@ TEST_F(KarbinTest, ClosingDuringADownloadAsksAndAfterAnErrorDoesNot) {
   EXPECT_EQ(questions.size(), 2u);
 }
 
+TEST_F(KarbinTest, TheWindowCanGoInTheMiddleOfADownload) {
+  Serve(Installer(), TLoopbackMode::lmHonour, 40);
+  Form().btnStartClick();
+  ASSERT_TRUE(SpinUntil([this] { return QFileInfo(Download()).size() > 64 * 1024; }));
+  const int shown = statuses.size();
+  NewForm();
+  SpinUntil([] { return false; }, 200);
+  EXPECT_EQ(statuses.size(), shown);
+  EXPECT_TRUE(QFile::exists(Download() + QStringLiteral(".rb")));
+}
+
 }  // namespace
