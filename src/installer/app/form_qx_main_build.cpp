@@ -4,7 +4,7 @@
 
 #include "installer/core/http_download.h"
 #include "installer/core/multi_langs.h"
-#include "karbin/form_qx_main.h"
+#include "installer/app/form_qx_main.h"
 #include "widgets/karbin_image_button.h"
 #include "widgets/label.h"
 #include "widgets/skin_art.h"

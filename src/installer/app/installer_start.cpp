@@ -1,4 +1,4 @@
-#include "karbin/installer_start.h"
+#include "installer/app/installer_start.h"
 
 TInstallerStart VerifyAndStartInstaller(const QString& AFile, const platform::SignaturePolicy& APolicy) {
   TInstallerStart result;

@@ -1,4 +1,4 @@
-#include "karbin/form_qx_main.h"
+#include "installer/app/form_qx_main.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -10,8 +10,8 @@
 
 #include "installer/core/http_download.h"
 #include "installer/core/multi_langs.h"
-#include "karbin/installer_start.h"
-#include "karbin/progress_text.h"
+#include "installer/app/installer_start.h"
+#include "installer/app/progress_text.h"
 #include "platform/folders.h"
 #include "startup/suite_broadcast.h"
 #include "widgets/karbin_image_button.h"

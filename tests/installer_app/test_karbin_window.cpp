@@ -6,8 +6,8 @@
 #include <array>
 
 #include "installer/core/multi_langs.h"
-#include "karbin/karbin_fixture.h"
-#include "karbin/progress_text.h"
+#include "installer_app/karbin_fixture.h"
+#include "installer/app/progress_text.h"
 #include "startup/suite_broadcast.h"
 #include "widgets/karbin_image_button.h"
 #include "widgets/label.h"

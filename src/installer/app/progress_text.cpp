@@ -1,4 +1,4 @@
-#include "karbin/progress_text.h"
+#include "installer/app/progress_text.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "karbin/karbin_command.h"
+#include "installer/app/karbin_command.h"
 
 #include <QCoreApplication>
 
-#include "karbin/form_qx_main.h"
+#include "installer/app/form_qx_main.h"
 #include "startup/suite_broadcast.h"
 #include "util/folder_utils.h"
 #include "widgets/tahoma_font.h"

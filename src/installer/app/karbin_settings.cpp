@@ -1,4 +1,4 @@
-#include "karbin/karbin_settings.h"
+#include "installer/app/karbin_settings.h"
 
 #include "installer/core/multi_langs.h"
 #include "profile/ini_file.h"

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "installer/core/multi_langs.h"
-#include "karbin/karbin_fixture.h"
-#include "karbin/karbin_settings.h"
+#include "installer_app/karbin_fixture.h"
+#include "installer/app/karbin_settings.h"
 #include "widgets/url_label.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFile>
 
-#include "karbin/form_qx_main.h"
-#include "karbin/karbin_command.h"
+#include "installer/app/form_qx_main.h"
+#include "installer/app/karbin_command.h"
 #include "widgets/message_box.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "karbin/karbin_settings.h"
+#include "installer/app/karbin_settings.h"
 #include "platform/program_file.h"
 
 class QProgressBar;

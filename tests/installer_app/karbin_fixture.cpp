@@ -1,8 +1,8 @@
-#include "karbin/karbin_fixture.h"
+#include "installer_app/karbin_fixture.h"
 
 #include <QDir>
 
-#include "karbin/form_qx_main.h"
+#include "installer/app/form_qx_main.h"
 #include "widgets/label.h"
 
 void KarbinTest::SetUpTestSuite() {

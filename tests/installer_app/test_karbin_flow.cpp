@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QThread>
 
-#include "karbin/karbin_fixture.h"
+#include "installer_app/karbin_fixture.h"
 #include "platform/code_signature.h"
 #include "platform/program_file.h"
 #include "widgets/karbin_image_button.h"

@@ -16,7 +16,7 @@
 
 #include "installer/core/http_download.h"
 #include "installer/download_fixture.h"
-#include "karbin/form_qx_main.h"
+#include "installer/app/form_qx_main.h"
 #include "signature/signing_lab.h"
 #include "support/scoped_env.h"
 #include "support/scoped_locale.h"

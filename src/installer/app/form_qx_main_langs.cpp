@@ -3,7 +3,7 @@
 #include <QProgressBar>
 
 #include "installer/core/multi_langs.h"
-#include "karbin/form_qx_main.h"
+#include "installer/app/form_qx_main.h"
 #include "profile/ini_file.h"
 #include "widgets/karbin_image_button.h"
 #include "widgets/label.h"
