@@ -39,8 +39,8 @@ KarbinTest::~KarbinTest() {
   server.reset();
 }
 
-void KarbinTest::Serve(const QByteArray& ABody, TLoopbackMode AMode, uint32_t APauseMs) {
-  server = std::make_unique<TLoopbackHttpServer>(TLoopbackBody::FromBytes(ABody.toStdString()), AMode);
+void KarbinTest::Serve(const QByteArray& AContent, TLoopbackMode AMode, uint32_t APauseMs) {
+  server = std::make_unique<TLoopbackHttpServer>(TLoopbackBody::FromBytes(AContent.toStdString()), AMode);
   const TLoopbackHttpServer::THandler base = TLoopbackHttpServer::HandlerOf(AMode);
   server->SetHandler([base, APauseMs](const TLoopbackRequest& ARequest, const TLoopbackBody& ABody) {
     TLoopbackReply reply = base(ARequest, ABody);

@@ -34,9 +34,9 @@ class KarbinTest : public ::testing::Test {
   KarbinTest();
   ~KarbinTest() override;
 
-  // The server offers ABody; the configuration names it, with more lines of
+  // The server offers AContent; the configuration names it, with more lines of
   // section "Karbin" and the language.
-  void Serve(const QByteArray& ABody, TLoopbackMode AMode = TLoopbackMode::lmHonour, uint32_t APauseMs = 0);
+  void Serve(const QByteArray& AContent, TLoopbackMode AMode = TLoopbackMode::lmHonour, uint32_t APauseMs = 0);
   void WriteConfig(const QString& AKarbinLines = {}, int ALanguage = -1);
   TFormQXMain& Form();
   // A new window, reading the configuration again.
