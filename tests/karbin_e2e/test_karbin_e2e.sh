@@ -3,7 +3,8 @@
 # (xdotool), against loopback servers started here and installers signed here:
 # a second start, Quillo's language switch, Start with progress, Cancel with
 # No and Yes, resume, the verified start of the installer, close during a
-# download, a missing file on the server and a tampered installer.
+# download, a missing file on the server, a tampered installer, and a start
+# after a killed copy.
 # Started by run_with_window_manager.sh with the program folder and the test
 # helpers' folder as arguments.
 set -euo pipefail
@@ -151,6 +152,16 @@ sleep 0.5
 [ ! -e "$WORK/started.txt" ] || fail "the tampered installer was started"
 [ ! -x "$DOWNLOAD" ] || fail "the tampered installer is executable"
 kill -0 "$KARBIN_PID" 2>/dev/null || fail "the window closed"
+click_karbin_close
+timeout 20 tail --pid="$KARBIN_PID" -f /dev/null || fail "the installer did not close"
+KARBIN_PID=
+
+step "a copy that was killed leaves nothing that stops the next start"
+start_karbin "$PROG" || fail "no installer window"
+kill -KILL "$KARBIN_PID"
+wait "$KARBIN_PID" 2>/dev/null || true
+KARBIN_PID=
+start_karbin "$PROG" || fail "no window after a killed copy"
 click_karbin_close
 timeout 20 tail --pid="$KARBIN_PID" -f /dev/null || fail "the installer did not close"
 KARBIN_PID=
