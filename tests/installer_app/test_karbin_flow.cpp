@@ -86,6 +86,11 @@ TEST_F(KarbinTest, WithoutAHandlerTheStatusLineSaysSo) {
   EXPECT_EQ(Form().LastStart(), platform::ProgramStart::psNoHandler);
   EXPECT_EQ(Status(), QStringLiteral("No program here can start %1.").arg(Download()));
   EXPECT_TRUE(Form().isVisible());
+  // The path may take a second line: it stays inside the window, where the
+  // bar was.
+  EXPECT_FALSE(Form().pbProcess->isVisible());
+  EXPECT_LE(Form().lblText->geometry().right(), 32 + 369);
+  EXPECT_LE(Form().lblText->geometry().bottom(), 246);
   EXPECT_EQ(tree.Read("cache/CorvaneInst.exe"), Installer());
 }
 

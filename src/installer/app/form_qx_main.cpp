@@ -113,6 +113,8 @@ void TFormQXMain::HttpDownloadFileCompleted(const QString& ALocalFile) {
   }
   FLastStart = start.Start;
   if (start.Start == platform::ProgramStart::psNoHandler) {
+    // The download is over; its bar makes room for the status's second line.
+    pbProcess->hide();
     SetStatus(MultiLangs->FormatString(QStringLiteral("String.Process.NoHandler"),
                                        std::array{FormatArg::Text(ShortPath(ALocalFile))}));
     return;

@@ -65,6 +65,9 @@ void TFormQXMain::CreateControls() {
   lblDesc = NewLabel(this, "lblDesc", QRect(176, 92, 191, 16), TahomaFont(13));
   lblCopyright = NewLabel(this, "lblCopyright", QRect(176, 136, 59, 13), TahomaFont(11));
   lblText = NewLabel(this, "lblText", QRect(32, 192, 331, 13), TahomaFont(11));
+  // A status that names a file may need a second line, as wide as the bar.
+  lblText->SetWordWrap(true);
+  lblText->SetAutoSizeMaxWidth(369);
   lblHome = NewLink(this, "lblHome", QRect(176, 155, 51, 13), kLinkColor);
   lblHome->OnCommand = [this](QObject*) { lblHomeClick(); };
   lblCancel = NewLink(this, "lblCancel", QRect(361, 252, 32, 13), Qt::black);
