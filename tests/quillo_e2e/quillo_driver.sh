@@ -63,3 +63,14 @@ click_minimize() { click_at $((722 + 12)) $((5 + 12)); }
 click_close() { click_at $((748 + 12)) $((5 + 12)); }
 # The first row of the application-files list.
 click_list() { click_at $((17 + 8 + 300)) $((140 + 33 + 8)); }
+
+# A language from the help menu's language submenu of the main window.
+choose_language() {  # $1: Down presses in the submenu (packs: 1031, 1033, 2052)
+  click_help
+  sleep 0.4
+  xdotool key Down Down Right
+  sleep 0.3
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.6
+}
