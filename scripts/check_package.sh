@@ -17,8 +17,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 apt-get install -y -qq "./$deb" >/dev/null
-dpkg -L quillo | grep -q '^/usr/bin/quillo$' || fail "no /usr/bin/quillo"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+for command in quillo quillo-cli karbin; do
+  dpkg -L quillo | grep -q "^/usr/bin/$command\$" || fail "no /usr/bin/$command"
+done
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 quillo-cli categories | grep -q 'Temporary Files' || fail "quillo-cli does not run"
 
@@ -49,4 +51,17 @@ for _ in $(seq 100); do kill -0 "$quillo_pid" 2>/dev/null || break; sleep 0.1; d
 kill -0 "$quillo_pid" 2>/dev/null && fail "Quillo did not close"
 [ -f "$XDG_CONFIG_HOME/quillo/Config/Config.ini" ] || fail "settings not in the user's folder"
 [ ! -e /usr/lib/quillo/Config ] || fail "the installed program wrote into its own folder"
-echo "package $(basename "$deb") installs and runs: window $window, $geometry"
+
+# The installer starts with its window; nothing is downloaded until Start.
+karbin & karbin_pid=$!
+for _ in $(seq 100); do
+  karbin_window=$(xdotool search --pid "$karbin_pid" --onlyvisible --name . 2>/dev/null | head -1) &&
+    [ -n "$karbin_window" ] && break
+  sleep 0.1
+done
+[ -n "${karbin_window:-}" ] || fail "no Karbin window"
+karbin_geometry=$(xdotool getwindowgeometry "$karbin_window" | grep Geometry)
+kill "$karbin_pid"
+wait "$karbin_pid" 2>/dev/null || true
+echo "package $(basename "$deb") installs and runs: Quillo window $window, $geometry;" \
+  "Karbin window $karbin_window, $karbin_geometry"
