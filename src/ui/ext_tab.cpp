@@ -23,8 +23,14 @@ constexpr qint32 kPumpEvery = 30;
 
 }  // namespace
 
-TZKRForm_ExtTab::TZKRForm_ExtTab() : FOptVTEditor(std::make_unique<TOptVTEditor>()) {
+TZKRForm_ExtTab::TZKRForm_ExtTab() {
   FScanModel.OnChecked = [this](int) { UpdateCleanControls(); };
+  NewOptVTEditor();
+}
+
+// The editor's controls live on the list it edits: a new list, a new editor.
+void TZKRForm_ExtTab::NewOptVTEditor() {
+  FOptVTEditor = std::make_unique<TOptVTEditor>();
   FOptVTEditor->OnOpenSettings = [this] { OpenSettings(); };
   FOptVTEditor->OnCommitEdit = [this] {
     CommitEdit();

@@ -68,6 +68,7 @@ class TZKRForm_ExtTab {
   void OpenSettings();
 
  private:
+  void NewOptVTEditor();
   void UpdateCleanControls();
   void UpdateScanButton();
   void StoreOptions();

@@ -22,6 +22,7 @@ constexpr quint32 kDirectoryBit = 0x10;
 }  // namespace
 
 void TZKRForm_ExtTab::SetOptVT(QTableView* AValue) {
+  NewOptVTEditor();
   FOptVT = AValue;
   if (!FOptVT) return;
   FOptVT->setModel(&FOptModel);
@@ -138,6 +139,7 @@ void TZKRForm_ExtTab::OpenSettings() {
   const bool ok = SettingsWindow->OK();
   delete SettingsWindow;
   SettingsWindow = nullptr;
+  if (FOptVTEditor->IsEditing()) FOptVTEditor->Edit()->setFocus();
   if (!ok || EditedRow() < 0) return;
   if (type == TExtOptionsModel::otDirs) {
     LoadWorkingDirs();

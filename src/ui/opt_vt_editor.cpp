@@ -19,7 +19,11 @@ TOptVTEditor::TOptVTEditor() = default;
 // it takes them along.
 TOptVTEditor::~TOptVTEditor() {
   delete FOptVT_Button.data();
-  delete FOptVT_Edit.data();
+  if (TZunEdit* edit = FOptVT_Edit.data()) {
+    edit->removeEventFilter(this);
+    edit->OnLostFocus = nullptr;
+    delete edit;
+  }
 }
 
 void TOptVTEditor::PrepareEdit(QAbstractItemView* ATree, int ANode, int AColumn, bool AWritable) {
@@ -29,7 +33,6 @@ void TOptVTEditor::PrepareEdit(QAbstractItemView* ATree, int ANode, int AColumn,
   if (!FOptVT_Button) {
     FOptVT_Button = new QPushButton(QStringLiteral("..."), ATree->viewport());
     FOptVT_Button->setObjectName(QStringLiteral("btnOptVTEditor"));
-    FOptVT_Button->setFocusPolicy(Qt::NoFocus);
     FOptVT_Button->hide();
     QObject::connect(FOptVT_Button, &QPushButton::clicked, this, [this] {
       if (OnOpenSettings) OnOpenSettings();
@@ -38,8 +41,14 @@ void TOptVTEditor::PrepareEdit(QAbstractItemView* ATree, int ANode, int AColumn,
     FOptVT_Edit->setObjectName(QStringLiteral("txtOptVTEditor"));
     FOptVT_Edit->hide();
     FOptVT_Edit->installEventFilter(this);
-    FOptVT_Edit->OnLostFocus = [this](TZunEdit*, QWidget*) {
-      if (FIsEditing && OnCommitEdit) OnCommitEdit();
+    // A click on the button keeps the focus in the edit box rather than
+    // handing it to the list behind.
+    FOptVT_Button->setFocusPolicy(Qt::ClickFocus);
+    FOptVT_Button->setFocusProxy(FOptVT_Edit);
+    // The focus leaving for another window (the settings dialog, a message
+    // box, another program) comes back: the edit goes on.
+    FOptVT_Edit->OnLostFocus = [this](TZunEdit* AEdit, QWidget* AFocused) {
+      if (FIsEditing && AFocused && AFocused->window() == AEdit->window() && OnCommitEdit) OnCommitEdit();
     };
   }
   FOptVT_Edit->setReadOnly(!AWritable);

@@ -17,7 +17,7 @@ class QAbstractItemView;
 class TOptVTEditor : public QObject {
  public:
   std::function<void()> OnOpenSettings;  // the button, or a click on a read-only edit box
-  std::function<void()> OnCommitEdit;    // the edit box lost the focus to another control
+  std::function<void()> OnCommitEdit;    // the edit box lost the focus to another control of its window
   std::function<void()> OnEndEdit;       // Enter or Esc in the edit box
 
   TOptVTEditor();
