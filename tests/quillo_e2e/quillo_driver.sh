@@ -42,12 +42,18 @@ key_to() {
   xdotool key "$@"
 }
 
-# A click at client coordinates of the main window.
-click_at() {
+# A click at client coordinates of a window.
+click_in() {  # $1: window, $2, $3: x, y
   local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
 }
+
+# A click at client coordinates of the main window.
+click_at() { click_in "$MAIN" "$@"; }
+
+# The visible window whose whole name is $1 (a pattern), if any.
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 
 # The pointer off every window, so that no control shows its hover look.
 park_pointer() {
@@ -63,3 +69,28 @@ click_minimize() { click_at $((722 + 12)) $((5 + 12)); }
 click_close() { click_at $((748 + 12)) $((5 + 12)); }
 # The first row of the application-files list.
 click_list() { click_at $((17 + 8 + 300)) $((140 + 33 + 8)); }
+
+# The extension-files page: its tab, the rule column of a row of the options
+# list (0 folders, 1 extensions, 2 attributes, 3 days), its first result row.
+click_ext_tab() { click_at $((149 + 65)) $((110 + 15)); }
+click_rule() { click_at $((17 + 8 + 188 + 150)) $((140 + 32 + 11 + 21 * $1)); }
+click_ext_list() { click_at $((17 + 8 + 300)) $((140 + 169 + 8)); }
+
+# The settings dialog's controls, by its client coordinates (the sheet starts
+# at 9, 39). $SETTINGS is the dialog.
+SETTINGS=
+click_setting() { click_in "$SETTINGS" $((9 + $1)) $((39 + $2)); }
+click_dir_edit() { click_setting 225 268; }
+click_dir_add() { click_setting 420 320; }
+click_dir_subfolders() { click_setting 16 293; }
+click_dir_list_header() { click_setting 100 54; }
+click_ext_edit() { click_setting 240 290; }
+click_ext_add() { click_setting 419 319; }
+click_apply() { click_setting 182 427; }
+click_cancel() { click_setting 298 427; }
+
+# Replaces the text of the focused edit box.
+type_text() {
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$1"
+}

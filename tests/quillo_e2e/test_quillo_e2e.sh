@@ -37,7 +37,6 @@ HOLDER_PID=$!
 OPTIONS=$PROG/data/ZQMOptions.xml
 CONFIG=$PROG/Config/Config.ini
 
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 # A picture of a window (or of rows of it) as a checksum.
 snapshot_of() {
   park_pointer
