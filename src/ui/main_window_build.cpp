@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
 
@@ -33,6 +34,19 @@ QWidget* NewWhitePage(QStackedWidget* APages) {
   return page;
 }
 
+// Cells drawn without the focus look: the options list shows no current
+// cell, only its rules.
+class TNoFocusDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+    QStyledItemDelegate::initStyleOption(AOption, AIndex);
+    AOption->state &= ~QStyle::State_HasFocus;
+  }
+};
+
 // The options list: two columns in a grid, no header, no selection or focus
 // look; editing is started by the page (ExtTab), not by the view.
 QTableView* NewOptionsList(QWidget* AParent, QRect AGeometry) {
@@ -48,6 +62,7 @@ QTableView* NewOptionsList(QWidget* AParent, QRect AGeometry) {
   list->setSelectionMode(QAbstractItemView::NoSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setWordWrap(false);
+  list->setItemDelegate(new TNoFocusDelegate(list));
   list->setFont(TahomaFont(11).Font);
   list->setGeometry(AGeometry);
   return list;
