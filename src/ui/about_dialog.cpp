@@ -109,14 +109,13 @@ void TfrmAbout::BuildProductInfo() {
   QPalette palette = content->palette();
   palette.setColor(QPalette::Window, Qt::white);
   content->setPalette(palette);
-  auto* layout = new QVBoxLayout(content);
-  layout->setContentsMargins(5, 13, 0, 34);
+  // Placed by hand: the label sizes itself to its text, which a layout
+  // would override.
   lblWarning = new TZunLabel(content);
   lblWarning->SetMoveHandler(false);
   lblWarning->SetWordWrap(true);
   lblWarning->SetAutoSizeMaxWidth(kWarningWidth);
-  layout->addWidget(lblWarning, 0, Qt::AlignTop | Qt::AlignLeft);
-  layout->addStretch();
+  lblWarning->move(5, 13);
   lstProductInfo->setWidget(content);
 }
 
@@ -147,6 +146,8 @@ void TfrmAbout::RefreshMultiLangs() {
   lblOfficialWebsite->SetCaption(STR_About_Label_HomePage);
   lblTechnicalSupportEmail->SetCaption(STR_About_Label_TechnicalSupportEmail);
   lblWarning->SetCaption(STR_About_Label_Warning);
+  // The box scrolls when the text and the empty strip below it are taller.
+  lstProductInfo->widget()->setMinimumHeight(lblWarning->geometry().bottom() + 1 + 34);
   lblCopyright->SetCaption(STR_Copyright);
   const QString title = Formatted(STR_About_FormTitle, AppConfigs->ApplicationTitle());
   setWindowTitle(title);

@@ -1,12 +1,15 @@
 #include "ui/app_scan_model.h"
 
 #include <algorithm>
+#include <deque>
 
 struct TAppScanModel::TCategory {
   quint32 Bit = 0;
   TZunDynString Text;
   bool Mark = false;  // the category's own mark while it has no checkable files
-  std::vector<TFileRow> Files;
+  // Rows stay where they are put: a list that grows to a million rows never
+  // moves the ones it has.
+  std::deque<TFileRow> Files;
   int Published = 0;
   int Checkable = 0;
   int Checked = 0;

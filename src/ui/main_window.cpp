@@ -1,9 +1,10 @@
 #include "ui/main_window.h"
 
+#include "ui/busy_cursor.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTableView>
@@ -221,12 +222,12 @@ void TfrmZKR::actHelpAboutExecute() {
 }
 
 void TfrmZKR::actAppScanExecute() {
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const TBusyCursor busy(this);
   if (AppTab) AppTab->Scan();
-  QGuiApplication::restoreOverrideCursor();
 }
 
 void TfrmZKR::actAppCleanExecute() {
+  const TBusyCursor busy(this);  // from the question on, as the status is refreshed before it goes
   const bool yes = ShowMessageBox(this, STR_ZKRForm_0, STR_Question, 0, MB_YESNO | MB_ICONQUESTION) == IDYES;
   struct TRestore {
     TfrmZKR* Window;

@@ -134,6 +134,7 @@ TEST(DeleteFile, AnEntryThatChangedSinceTheScanIsRefused) {
       {"folder", DeleteResult::IsFolder},
       {"fifo", DeleteResult::SpecialFile},
       {"symlink", DeleteResult::Replaced},
+      {"socket", DeleteResult::SpecialFile},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.replacement);
@@ -147,6 +148,7 @@ TEST(DeleteFile, AnEntryThatChangedSinceTheScanIsRefused) {
     if (kind == "folder") MakeFolder(next);
     if (kind == "fifo") MakeFifo(next);
     if (kind == "symlink") MakeSymlink("x", next);
+    if (kind == "socket") MakeSocket(next);
     ASSERT_EQ(::unlink(path.constData()), 0);
     ASSERT_EQ(::rename(next.constData(), path.constData()), 0);
     EXPECT_EQ(DeleteFile(Text(path), seen), c.result);
@@ -165,64 +167,74 @@ TEST(DeleteFile, FileHeldOpenByAnotherProcessIsLeft) {
     const HeldOpen holder(path);
     ASSERT_TRUE(holder.Ready());
     EXPECT_EQ(DeleteFile(Text(path)), DeleteResult::InUse);
+    EXPECT_EQ(DeleteFile(Text(path), IdentityOf(path)), DeleteResult::InUse);
     EXPECT_TRUE(Exists(path));
   }
   EXPECT_EQ(DeleteFile(Text(path)), DeleteResult::Deleted);
 }
 
 // As an ordinary user: the owner's lease sees the holder; for a file of
-// another owner the lease is refused and the process table is searched.
+// another owner the lease is refused and the process table is searched. Each
+// case runs twice: as a scan hands it over (with the identity it saw, so the
+// file is opened first) and as a bare path (looked at first).
 TEST(DeleteFile, UnprivilegedUserRules) {
   if (!IsRoot()) GTEST_SKIP() << "needs root to prepare files of two owners";
   CleanTree tree;
-  const QByteArray root = Native(tree.Root());
-  MakeFile(root + "own_busy");
-  MakeFile(root + "foreign_busy", "x", 0666);
-  MakeFile(root + "own_free");
-  MakeFile(root + "own_ro", "x", 0444);
-  MakeFile(root + "own_write_only", "x", 0200);  // the probe cannot open it for reading
-  MakeFile(root + "foreign_rw", "x", 0644);
-  MakeFile(root + "foreign_ww", "x", 0666);
-  MakeFolder(root + "locked");
-  MakeFile(root + "locked/f");
-  ChownTree(root, kNobodyUid, kNobodyGid);
-  for (const char* name : {"foreign_busy", "foreign_rw", "foreign_ww"})
-    ASSERT_EQ(::lchown((root + name).constData(), 0, 0), 0);
-  ASSERT_EQ(::chmod((root + "locked").constData(), 0555), 0);
+  struct Case {
+    const char* name;
+    DeleteResult result;
+  };
+  const Case cases[] = {
+      {"own_busy", DeleteResult::InUse},
+      {"foreign_busy", DeleteResult::InUse},
+      {"own_free", DeleteResult::Deleted},
+      {"own_ro", DeleteResult::ReadOnly},
+      {"own_write_only", DeleteResult::Deleted},
+      {"foreign_rw", DeleteResult::ReadOnly},
+      {"foreign_ww", DeleteResult::Deleted},
+      {"locked/f", DeleteResult::PermissionDenied},
+  };
+  for (const bool seen : {true, false}) {
+    SCOPED_TRACE(seen ? "with the identity seen" : "by path alone");
+    const QByteArray root = Native(tree.Root()) + (seen ? "seen/" : "bare/");
+    MakeFolder(root);
+    MakeFile(root + "own_busy");
+    MakeFile(root + "foreign_busy", "x", 0666);
+    MakeFile(root + "own_free");
+    MakeFile(root + "own_ro", "x", 0444);
+    MakeFile(root + "own_write_only", "x", 0200);  // the probe cannot open it for reading
+    MakeFile(root + "foreign_rw", "x", 0644);
+    MakeFile(root + "foreign_ww", "x", 0666);
+    MakeFolder(root + "locked");
+    MakeFile(root + "locked/f");
+    ChownTree(Native(tree.Root()), kNobodyUid, kNobodyGid);  // from the top: it must be entered
+    for (const char* name : {"foreign_busy", "foreign_rw", "foreign_ww"})
+      ASSERT_EQ(::lchown((root + name).constData(), 0, 0), 0);
+    ASSERT_EQ(::chmod((root + "locked").constData(), 0555), 0);
 
-  const int failures = RunAs(kNobodyUid, kNobodyGid, [&] {
-    const HeldOpen ownHolder(root + "own_busy");
-    const HeldOpen foreignHolder(root + "foreign_busy");
-    if (!ownHolder.Ready() || !foreignHolder.Ready()) return 100;
-    struct Case {
-      const char* name;
-      DeleteResult result;
-    };
-    const Case cases[] = {
-        {"own_busy", DeleteResult::InUse},
-        {"foreign_busy", DeleteResult::InUse},
-        {"own_free", DeleteResult::Deleted},
-        {"own_ro", DeleteResult::ReadOnly},
-        {"own_write_only", DeleteResult::Deleted},
-        {"foreign_rw", DeleteResult::ReadOnly},
-        {"foreign_ww", DeleteResult::Deleted},
-        {"locked/f", DeleteResult::PermissionDenied},
-    };
-    int wrong = 0;
-    for (const Case& c : cases) {
-      const DeleteResult got = DeleteFile(Text(root + c.name));
-      if (got != c.result) {
-        ::fprintf(stderr, "%s: got %s\n", c.name, qPrintable(DeleteResultText(got)));
-        ++wrong;
+    const int failures = RunAs(kNobodyUid, kNobodyGid, [&] {
+      const HeldOpen ownHolder(root + "own_busy");
+      const HeldOpen foreignHolder(root + "foreign_busy");
+      if (!ownHolder.Ready() || !foreignHolder.Ready()) return 100;
+      int wrong = 0;
+      FileDeleter deleter;
+      for (const Case& c : cases) {
+        std::optional<FileIdentity> identity;
+        if (seen) identity = IdentityOf(root + c.name);
+        const DeleteResult got = deleter.Delete(Text(root + c.name), identity);
+        if (got != c.result) {
+          ::fprintf(stderr, "%s: got %s\n", c.name, qPrintable(DeleteResultText(got)));
+          ++wrong;
+        }
       }
-    }
-    return wrong;
-  });
-  EXPECT_EQ(failures, 0);
-  EXPECT_TRUE(Exists(root + "own_busy"));
-  EXPECT_TRUE(Exists(root + "foreign_busy"));
-  EXPECT_TRUE(Exists(root + "locked/f"));
-  EXPECT_FALSE(Exists(root + "foreign_ww"));
+      return wrong;
+    });
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(Exists(root + "own_busy"));
+    EXPECT_TRUE(Exists(root + "foreign_busy"));
+    EXPECT_TRUE(Exists(root + "locked/f"));
+    EXPECT_FALSE(Exists(root + "foreign_ww"));
+  }
 }
 
 TEST(DeleteFile, ResultsHaveDistinctTexts) {

@@ -1,5 +1,7 @@
 #include "platform/delete_file.h"
 
+#include "platform/file_names.h"
+
 #include "platform/posix/access_identity.h"
 #include "platform/posix/entry_stat.h"
 #include "platform/posix/open_file_probe.h"
@@ -11,7 +13,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -61,6 +62,8 @@ DeleteResult CheckExpected(const FileEntry& now, const std::optional<FileIdentit
   return DeleteResult::Deleted;
 }
 
+bool IsPlainName(QByteArrayView name) { return !name.isEmpty() && name != "." && name != ".."; }
+
 DeleteResult Unlink(int parentFd, const char* name) {
   return ::unlinkat(parentFd, name, 0) == 0 ? DeleteResult::Deleted : ResultOfUnlinkError(errno);
 }
@@ -87,23 +90,62 @@ struct FileDeleter::State {
   AccessIdentity who = AccessIdentity::Current();
   const bool breaksIgnored = LeaseBreakSignalIgnored();
   std::vector<QByteArray> components;
-  std::vector<QByteArray> parent;  // the components parentFd was opened for
+  // The native text of the folder parentFd was opened for, when it may serve
+  // the next path.
+  std::optional<QByteArray> parentPath;
   UniqueFd parentFd;
 
-  // Opens the parent folder of the path in components, or reuses it.
-  DeleteResult OpenParent() {
-    const size_t count = components.size() - 1;
-    if (parentFd.Valid() && parent.size() == count &&
-        std::equal(parent.begin(), parent.end(), components.begin()))
+  // Sets *name to the last component of path and parentFd to the folder
+  // holding it. Files of one folder come in runs, so a path whose folder text
+  // is the previous one's keeps the folder already opened.
+  DeleteResult Resolve(const QString& path, QByteArray* name) {
+    bool ok = false;
+    const QByteArray native = TextToNative(path, &ok);
+    const qsizetype slash = native.lastIndexOf('/');
+    if (!ok || slash < 0) return DeleteResult::Failed;
+    *name = native.mid(slash + 1);
+    if (parentPath && IsPlainName(*name) && QByteArrayView(native).first(slash) == *parentPath)
       return DeleteResult::Deleted;
-    parentFd.Reset(OpenFolderComponents(components, count, O_PATH));
-    if (!parentFd.Valid()) {
-      const int error = errno;
-      parent.clear();
-      return ResultOfOpenError(error);
-    }
-    parent.assign(components.begin(), components.begin() + qsizetype(count));
+    parentPath.reset();
+    if (!SplitAbsolutePath(path, &components) || components.empty()) return DeleteResult::Failed;
+    parentFd.Reset(OpenFolderComponents(components, components.size() - 1, O_PATH));
+    if (!parentFd.Valid()) return ResultOfOpenError(errno);
+    *name = components.back();
+    if (!native.endsWith('/')) parentPath = native.left(slash);
     return DeleteResult::Deleted;
+  }
+
+  // The entry name is looked at first, then checked and removed.
+  DeleteResult DeleteLooked(const char* name, const std::optional<FileIdentity>& expected) {
+    FileEntry entry;
+    if (!StatEntry(parentFd.Get(), name, who, &entry)) return ResultOfOpenError(errno);
+    if (const DeleteResult r = RefusalForKind(entry.kind); r != DeleteResult::Deleted) return r;
+    if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
+    UniqueFd lease;  // the guard's lease, held across the unlink
+    if (entry.kind == FileKind::Regular) {
+      if (const DeleteResult r = GuardRegularFile(parentFd.Get(), name, entry, breaksIgnored, &lease);
+          r != DeleteResult::Deleted)
+        return r;
+    }
+    return Unlink(parentFd.Get(), name);
+  }
+
+  // A regular file the caller saw, already opened by name: everything else
+  // is learnt from the open file, which saves a look-up per file. Opening
+  // before looking is safe: no symlink is followed, a FIFO is not waited on,
+  // a terminal is not taken, a socket fails to open, and only a process
+  // allowed to make device nodes could put one in the file's place. Whatever
+  // was opened but is not the file seen is refused.
+  DeleteResult DeleteOpened(UniqueFd file, const char* name, const FileIdentity& expected) {
+    FileEntry entry;
+    if (!StatOpenEntry(file.Get(), name, who, &entry)) return DeleteResult::Failed;
+    if (const DeleteResult r = RefusalForKind(entry.kind); r != DeleteResult::Deleted) return r;
+    if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
+    UniqueFd lease;
+    if (const DeleteResult r = GuardOpenedRegularFile(std::move(file), entry, breaksIgnored, &lease);
+        r != DeleteResult::Deleted)
+      return r;
+    return Unlink(parentFd.Get(), name);
   }
 };
 
@@ -112,21 +154,14 @@ FileDeleter::~FileDeleter() = default;
 
 DeleteResult FileDeleter::Delete(const QString& path, const std::optional<FileIdentity>& expected) {
   State& s = *state_;
-  if (!SplitAbsolutePath(path, &s.components) || s.components.empty()) return DeleteResult::Failed;
-  if (const DeleteResult r = s.OpenParent(); r != DeleteResult::Deleted) return r;
-
-  const char* name = s.components.back().constData();
-  FileEntry entry;
-  if (!StatEntry(s.parentFd.Get(), name, s.who, &entry)) return ResultOfOpenError(errno);
-  if (const DeleteResult r = RefusalForKind(entry.kind); r != DeleteResult::Deleted) return r;
-  if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
-  UniqueFd lease;  // the guard's lease, held across the unlink
-  if (entry.kind == FileKind::Regular) {
-    if (const DeleteResult r = GuardRegularFile(s.parentFd.Get(), name, entry, s.breaksIgnored, &lease);
-        r != DeleteResult::Deleted)
-      return r;
+  QByteArray name;
+  if (const DeleteResult r = s.Resolve(path, &name); r != DeleteResult::Deleted) return r;
+  if (expected && expected->kind == FileKind::Regular) {
+    UniqueFd file(OpenForProbe(s.parentFd.Get(), name.constData()));
+    // When it does not open, looking first tells why.
+    if (file.Valid()) return s.DeleteOpened(std::move(file), name.constData(), *expected);
   }
-  return Unlink(s.parentFd.Get(), name);
+  return s.DeleteLooked(name.constData(), expected);
 }
 
 DeleteResult DeleteFile(const QString& path, const std::optional<FileIdentity>& expected) {

@@ -68,4 +68,11 @@ bool StatEntry(int dirFd, const char* name, const AccessIdentity& who, FileEntry
   return true;
 }
 
+bool StatOpenEntry(int fd, const char* name, const AccessIdentity& who, FileEntry* entry) {
+  struct statx st;
+  if (::statx(fd, "", AT_EMPTY_PATH, kStatMask, &st) != 0) return false;
+  FillEntry(st, QByteArrayView(name), who, entry);
+  return true;
+}
+
 }  // namespace platform

@@ -12,4 +12,8 @@ namespace platform {
 bool StatEntry(int dirFd, const char* name, const AccessIdentity& who, FileEntry* entry,
                quint32* mode = nullptr);
 
+// The same for the entry an open descriptor refers to; name is the name it
+// was opened by (it decides the hidden attribute).
+bool StatOpenEntry(int fd, const char* name, const AccessIdentity& who, FileEntry* entry);
+
 }  // namespace platform

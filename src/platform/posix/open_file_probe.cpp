@@ -92,7 +92,7 @@ OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t in
   // fails to open, O_NONBLOCK keeps a FIFO from waiting and O_NOCTTY a
   // terminal from being taken (a device node needs root to make), and the
   // identity check below refuses whatever is not the file seen.
-  UniqueFd file(::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  UniqueFd file(OpenForProbe(dirFd, name));
   if (!file.Valid()) {
     switch (errno) {
       case ENOENT: return OpenProbe::Vanished;
@@ -107,6 +107,12 @@ OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t in
   if (::fstat(file.Get(), &st) != 0) return OpenProbe::Failed;
   if (!S_ISREG(st.st_mode) || st.st_dev != device || st.st_ino != inode)
     return OpenProbe::Changed;
+  return ProbeOpenFile(file.Release(), device, inode, breaksIgnored, leaseFd);
+}
+
+OpenProbe ProbeOpenFile(int fd, dev_t device, ino_t inode, bool breaksIgnored, int* leaseFd) {
+  UniqueFd file(fd);
+  *leaseFd = -1;
   if (!breaksIgnored) QuietLeaseBreaks(file.Get());
   if (::fcntl(file.Get(), F_SETLEASE, F_WRLCK) == 0) {
     *leaseFd = file.Release();
@@ -115,6 +121,10 @@ OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t in
   if (errno == EAGAIN || errno == EBUSY) return OpenProbe::InUse;
   // Not the owner, or no lease support here: look at the descriptors instead.
   return IsOpenByAnyProcess(device, inode, file.Get()) ? OpenProbe::InUse : OpenProbe::Free;
+}
+
+int OpenForProbe(int dirFd, const char* name) {
+  return ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 bool LeaseBreakSignalIgnored() {

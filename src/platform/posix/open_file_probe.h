@@ -25,6 +25,14 @@ enum class OpenProbe {
 OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t inode,
                              bool breaksIgnored, int* leaseFd);
 
+// Opens a regular file for the probe: never through a symlink, without
+// waiting on a FIFO and without taking a terminal. -1 with errno set.
+int OpenForProbe(int dirFd, const char* name);
+
+// The probe on a file the caller opened with OpenForProbe and checked to be
+// the expected regular file; takes fd over (it becomes *leaseFd on Free).
+OpenProbe ProbeOpenFile(int fd, dev_t device, ino_t inode, bool breaksIgnored, int* leaseFd);
+
 // Whether SIGIO, the signal a lease break sends by default, is ignored here.
 // A deleter asks once; otherwise every lease sets a harmless signal itself.
 bool LeaseBreakSignalIgnored();

@@ -4,12 +4,9 @@
 
 namespace platform {
 
-DeleteResult GuardRegularFile(int dirFd, const char* name, const FileEntry& entry,
-                              bool breaksIgnored, UniqueFd* lease) {
-  if (entry.attributes & FILE_ATTRIBUTE_READONLY) return DeleteResult::ReadOnly;
-  int leaseFd = -1;
-  const OpenProbe probe =
-      ProbeOpenElsewhere(dirFd, name, dev_t(entry.device), ino_t(entry.inode), breaksIgnored, &leaseFd);
+namespace {
+
+DeleteResult ResultOfProbe(OpenProbe probe, int leaseFd, UniqueFd* lease) {
   lease->Reset(leaseFd);
   switch (probe) {
     case OpenProbe::Free: return DeleteResult::Deleted;
@@ -19,6 +16,26 @@ DeleteResult GuardRegularFile(int dirFd, const char* name, const FileEntry& entr
     case OpenProbe::Failed: return DeleteResult::Failed;
   }
   return DeleteResult::Failed;
+}
+
+}  // namespace
+
+DeleteResult GuardRegularFile(int dirFd, const char* name, const FileEntry& entry,
+                              bool breaksIgnored, UniqueFd* lease) {
+  if (entry.attributes & FILE_ATTRIBUTE_READONLY) return DeleteResult::ReadOnly;
+  int leaseFd = -1;
+  const OpenProbe probe =
+      ProbeOpenElsewhere(dirFd, name, dev_t(entry.device), ino_t(entry.inode), breaksIgnored, &leaseFd);
+  return ResultOfProbe(probe, leaseFd, lease);
+}
+
+DeleteResult GuardOpenedRegularFile(UniqueFd file, const FileEntry& entry, bool breaksIgnored,
+                                    UniqueFd* lease) {
+  if (entry.attributes & FILE_ATTRIBUTE_READONLY) return DeleteResult::ReadOnly;
+  int leaseFd = -1;
+  const OpenProbe probe = ProbeOpenFile(file.Release(), dev_t(entry.device), ino_t(entry.inode),
+                                        breaksIgnored, &leaseFd);
+  return ResultOfProbe(probe, leaseFd, lease);
 }
 
 }  // namespace platform

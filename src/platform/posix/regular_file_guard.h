@@ -15,4 +15,9 @@ namespace platform {
 DeleteResult GuardRegularFile(int dirFd, const char* name, const FileEntry& entry,
                               bool breaksIgnored, UniqueFd* lease);
 
+// The same checks on a regular file the caller opened with OpenForProbe and
+// described as entry from that descriptor.
+DeleteResult GuardOpenedRegularFile(UniqueFd file, const FileEntry& entry, bool breaksIgnored,
+                                    UniqueFd* lease);
+
 }  // namespace platform
