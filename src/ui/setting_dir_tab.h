@@ -3,13 +3,16 @@
 #include <QString>
 #include <functional>
 
+#include "ui/settings_page.h"
+
 class QWidget;
 
 // The folder page of the settings dialog: the options' folder list with
 // check boxes, and Add, Replace, Delete and Browse over the edit box. A
 // folder is valid when it is an absolute path to a folder that exists;
-// folders compare as the host compares paths.
-class TZKRSettingForm_DirTab {
+// folders compare as the host compares paths. A folder added is unchecked:
+// it takes part in scans once checked.
+class TZKRSettingForm_DirTab : public TSettingListTab {
  public:
   // The folder picker: the chosen folder, or an empty text when cancelled.
   using TChooseFolder = std::function<QString(QWidget* AOwner, const QString& AStart)>;
@@ -17,28 +20,29 @@ class TZKRSettingForm_DirTab {
 
   TZKRSettingForm_DirTab();
 
-  // Whether Delete and Replace are enabled.
-  bool DirEditabled() const { return FDirEditabled; }
-  void SetDirEditabled(bool AValue);
-
-  void LoadDirs();
+  bool DirEditabled() const { return Editabled(); }
+  void LoadDirs() { Load(); }
   void Browse();
-  void Add();
-  void Replace();
-  void Delete();
-  void Apply();
-  void OnDirSelectItem();
-  void OnDirItemChecked();
+  void Apply() override;
+  void OnDirSelectItem() { OnSelectItem(); }
+  void OnDirItemChecked() { OnItemChecked(); }
 
-  // Whether the text names a folder the page accepts.
   static bool IsValidScanFolder(const QString& AText);
 
- private:
-  // The trimmed edit text when it is valid and no other row than ASkip
-  // holds it; otherwise a warning and an empty text.
-  QString CheckedEditText(int ASkip);
-  void SetRowSubDir(int ARow, bool AIncludeSub);
+ protected:
+  TControls Controls() const override;
+  bool IsValidText(const QString& AText) const override { return IsValidScanFolder(AText); }
+  bool SameText(const QString& A, const QString& B) const override;
+  const QString& InvalidWarning() const override;
+  const QString& ExistWarning() const override;
+  bool AddsChecked() const override { return false; }
+  int EntryCount() const override;
+  QString EntryText(int AIndex) const override;
+  bool EntryChecked(int AIndex) const override;
+  void LoadRowExtras(int ARow, int AIndex) override;
+  void SetRowExtras(int ARow) override;
+  void ShowRowExtras(const QTreeWidgetItem* AItem) override;
 
-  bool FDirEditabled = false;
-  bool FLoadingDirList = false;
+ private:
+  void SetRowSubDir(int ARow, bool AIncludeSub);
 };

@@ -31,7 +31,7 @@ bool Usable() { return SettingsWindow && AppOptions; }
 
 }  // namespace
 
-void TZKRSettingForm_FileAttrTab::LoadFileAttr() {
+void TZKRSettingForm_FileAttrTab::Load() {
   if (!Usable()) return;
   QTreeWidget* list = SettingsWindow->lstFileAttr;
   FLoadingFileAttrList = true;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QtGlobal>
+#include "ui/settings_page.h"
 
 // The attribute page of the settings dialog: six attributes with check boxes
 // over the options' attribute mask.
-class TZKRSettingForm_FileAttrTab {
+class TZKRSettingForm_FileAttrTab : public TSettingPage {
  public:
-  void LoadFileAttr();
-  void Apply();
+  void Load() override;
+  void LoadFileAttr() { Load(); }
+  void Apply() override;
   void OnDirItemChecked();
   // The rows' texts in the current language.
   void RefreshRowTexts();

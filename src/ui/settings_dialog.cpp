@@ -29,9 +29,21 @@ namespace {
 
 constexpr QSize kClientSize(500, 500);
 
+TSettingPage* PageController(TfrmZKRSettings::TPage APage) {
+  switch (APage) {
+    case TfrmZKRSettings::TPage::tabDir:
+      return SettingDirTab;
+    case TfrmZKRSettings::TPage::tabExt:
+      return SettingExtTab;
+    case TfrmZKRSettings::TPage::tabFileAttr:
+      return SettingFileAttrTab;
+  }
+  return nullptr;
+}
+
 // Calls AHandler on the controller when it exists.
-template <typename T>
-void Forward(T* AController, void (T::*AHandler)()) {
+template <typename T, typename TBase>
+void Forward(T* AController, void (TBase::*AHandler)()) {
   if (AController) (AController->*AHandler)();
 }
 
@@ -131,31 +143,12 @@ void TfrmZKRSettings::showEvent(QShowEvent* AEvent) {
 // The shown page's list is loaded from the options each time the dialog
 // appears; the other pages stay empty.
 void TfrmZKRSettings::CMVisibleChanged() {
-  switch (ActivePage()) {
-    case TPage::tabDir:
-      Forward(SettingDirTab, &TZKRSettingForm_DirTab::LoadDirs);
-      break;
-    case TPage::tabExt:
-      Forward(SettingExtTab, &TZKRSettingForm_ExtTab::LoadExts);
-      break;
-    case TPage::tabFileAttr:
-      Forward(SettingFileAttrTab, &TZKRSettingForm_FileAttrTab::LoadFileAttr);
-      break;
-  }
+  if (TSettingPage* page = PageController(ActivePage())) page->Load();
 }
 
+// Only the shown page is written.
 void TfrmZKRSettings::actApplyExecute() {
-  switch (ActivePage()) {
-    case TPage::tabDir:
-      Forward(SettingDirTab, &TZKRSettingForm_DirTab::Apply);
-      break;
-    case TPage::tabExt:
-      Forward(SettingExtTab, &TZKRSettingForm_ExtTab::Apply);
-      break;
-    case TPage::tabFileAttr:
-      Forward(SettingFileAttrTab, &TZKRSettingForm_FileAttrTab::Apply);
-      break;
-  }
+  if (TSettingPage* page = PageController(ActivePage())) page->Apply();
   actCloseExecute();
 }
 

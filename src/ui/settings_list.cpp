@@ -21,13 +21,6 @@ void SelectRow(QTreeWidget* AList, int ARow) {
   AList->scrollToItem(item);
 }
 
-bool ListHolds(const QTreeWidget* AList, const QString& AText, int ASkip,
-               bool (*ASame)(const QString&, const QString&)) {
-  for (int i = 0; i < AList->topLevelItemCount(); ++i)
-    if (i != ASkip && ASame(AList->topLevelItem(i)->text(0), AText)) return true;
-  return false;
-}
-
 QTreeWidgetItem* AppendCheckRow(QTreeWidget* AList, const QString& AText, bool AChecked) {
   auto* item = new QTreeWidgetItem(QStringList{AText});
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);

@@ -12,9 +12,6 @@ class QTreeWidgetItem;
 int SelectedRow(const QTreeWidget* AList);
 // Selects the row and makes it current (and visible).
 void SelectRow(QTreeWidget* AList, int ARow);
-// Whether another row than ASkip has the text in column 0 by ASame.
-bool ListHolds(const QTreeWidget* AList, const QString& AText, int ASkip,
-               bool (*ASame)(const QString&, const QString&));
 // A new row with a check box at the end of the list.
 QTreeWidgetItem* AppendCheckRow(QTreeWidget* AList, const QString& AText, bool AChecked);
 bool RowChecked(const QTreeWidgetItem* AItem);

@@ -14,6 +14,20 @@ driver_cleanup() {
 }
 trap driver_cleanup EXIT
 
+# Ends a test: the reason, the program's windows, and (with E2E_GRABS set to
+# a folder) a picture of the screen.
+fail() {
+  echo "FAIL: $*" >&2
+  local w
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "window: $(xdotool getwindowname "$w")" >&2; done
+  if [ -n "${E2E_GRABS:-}" ]; then
+    mkdir -p "$E2E_GRABS"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$E2E_GRABS/fail.png" 2>/dev/null || true
+  fi
+  exit 1
+}
+step() { echo "-- $*"; }
+
 # Runs a command every 0.1 s until it succeeds, at most 10 s.
 wait_for() {
   for _ in $(seq 100); do
@@ -32,6 +46,15 @@ make_program_folder() {  # $1: built program folder, $2: new folder, $3: languag
   cp "$1/Quillo" "$2/"
   cp -r "$1/Langs" "$1/art" "$2/"
   printf '[General]\r\nLanguageID=%s\r\n[Quillo]\r\nTempMinAgeHours=0\r\n' "$3" >"$2/Config/Config.ini"
+}
+
+# Private user folders under $WORK (temporary, cache, home, data, config,
+# runtime), so that nothing of the machine is scanned or cleaned.
+use_private_user_folders() {
+  mkdir -p "$WORK/tmp" "$WORK/cache" "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/run"
+  chmod 700 "$WORK/run"
+  export TMPDIR=$WORK/tmp XDG_CACHE_HOME=$WORK/cache HOME=$WORK/home XDG_DATA_HOME=$WORK/data
+  export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run LANG=C.UTF-8 LC_ALL=C.UTF-8
 }
 
 # Real key presses into a window, made active first.

@@ -12,22 +12,10 @@ BIN_DIR=$(readlink -f "$1")
 WORK=$(mktemp -d)
 . "$(dirname "$(readlink -f "$0")")/quillo_driver.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  local w
-  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "window: $(xdotool getwindowname "$w")" >&2; done
-  [ -n "$QUILLO_PID" ] && ps -o pid,pcpu,stat,cmd -p "$QUILLO_PID" >&2
-  [ -n "${E2E_GRABS:-}" ] && mkdir -p "$E2E_GRABS" && xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$E2E_GRABS/fail.png"
-  exit 1
-}
-step() { echo "-- $*"; }
-
 PROG=$WORK/prog
 make_program_folder "$BIN_DIR" "$PROG" 1033
-mkdir -p "$WORK/tmp" "$WORK/cache" "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/run" "$WORK/elsewhere" "$WORK/other"
-chmod 700 "$WORK/run"
-export TMPDIR=$WORK/tmp XDG_CACHE_HOME=$WORK/cache HOME=$WORK/home XDG_DATA_HOME=$WORK/data
-export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run LANG=C.UTF-8 LC_ALL=C.UTF-8
+use_private_user_folders
+mkdir -p "$WORK/elsewhere" "$WORK/other"
 
 # Options the user saved before: one folder and one extension, neither
 # checked, so that no scan reaches beyond the tree below.
@@ -89,6 +77,17 @@ open_settings() {  # $1: rule row
 }
 
 # The warning the dialog shows now: its text through the clipboard, then OK.
+# Types into an edit box of the dialog and presses its Add button.
+enter_and_add() {  # $1: click on the edit box, $2: click on Add, $3: text
+  "$1"
+  type_text "$3"
+  "$2"
+}
+
+wait_settings_closed() {
+  wait_for sh -c "! xdotool search --onlyvisible --name '^Settings\$' | grep -q ." || fail "the dialog stays"
+}
+
 # The warning shown now: its text (the window's icon name), then OK.
 warning_text() {
   wait_for window_of Warning || fail "no warning"
@@ -121,36 +120,28 @@ start_quillo
 
 step "folder: one that does not exist, then the tree with its subfolders"
 open_settings 0
-click_dir_edit
-type_text "$WORK/no/such/folder"
-click_dir_add
+enter_and_add click_dir_edit click_dir_add "$WORK/no/such/folder"
 TEXT=$(warning_text)
 [[ "$TEXT" == *"Invalid path."* ]] || fail "no invalid-path warning: $TEXT"
-click_dir_edit
-type_text "$TREE"
 click_dir_subfolders
-click_dir_add
+enter_and_add click_dir_edit click_dir_add "$TREE"
 no_warning
 # The new row is unchecked and current: the list takes the focus, Space checks it.
 click_dir_list_header
 xdotool key space
 sleep 0.2
 click_apply
-wait_for sh -c "! xdotool search --onlyvisible --name '^Settings\$' | grep -q ." || fail "Apply did not close the dialog"
+wait_settings_closed
 
 step "extension: an invalid one, then .log"
 open_settings 1
-click_ext_edit
-type_text "bad/ext"
-click_ext_add
+enter_and_add click_ext_edit click_ext_add "bad/ext"
 TEXT=$(warning_text)
 [[ "$TEXT" == *"Invalid Extension."* ]] || fail "no invalid-extension warning: $TEXT"
-click_ext_edit
-type_text " .log "
-click_ext_add
+enter_and_add click_ext_edit click_ext_add " .log "
 no_warning
 click_apply
-wait_for sh -c "! xdotool search --onlyvisible --name '^Settings\$' | grep -q ." || fail "Apply did not close the dialog"
+wait_settings_closed
 
 step "age: 2 days, in place"
 click_rule 3
@@ -193,12 +184,10 @@ close_progress
 step "reopen the folders and cancel an edit"
 OPTIONS_BEFORE=$(options_text)
 open_settings 0
-click_dir_edit
-type_text "$WORK/other"
-click_dir_add
+enter_and_add click_dir_edit click_dir_add "$WORK/other"
 no_warning
 click_cancel
-wait_for sh -c "! xdotool search --onlyvisible --name '^Settings\$' | grep -q ." || fail "Cancel did not close the dialog"
+wait_settings_closed
 [ "$(options_text)" = "$OPTIONS_BEFORE" ] || fail "the dialog wrote the options file"
 
 step "quit: the options file holds the applied rules"
