@@ -129,6 +129,17 @@ TEST_F(ExtPageTest, TheOptionsListShowsTheCheckedRules) {
   EXPECT_FALSE(CleanControlsEnabled());
 }
 
+// The rules' titles follow a language change; their texts stay.
+TEST_F(ExtPageTest, TheTitlesFollowALanguageChange) {
+  const QString title = STR_ZKRForm_ExtTab_OptVT_IgnoreDays;
+  STR_ZKRForm_ExtTab_OptVT_IgnoreDays = QStringLiteral("Tage:");
+  window->RefreshMultiLangs();
+  EXPECT_EQ(ExtTab->OptModel().data(ExtTab->OptModel().index(rowDays, 0), Qt::DisplayRole).toString(),
+            QStringLiteral("Tage:"));
+  EXPECT_EQ(Details(rowDays), QStringLiteral("0"));
+  STR_ZKRForm_ExtTab_OptVT_IgnoreDays = title;
+}
+
 // The days rule is typed in place and reaches the options at once.
 TEST_F(ExtPageTest, TheDaysRuleIsEditedInPlace) {
   const std::pair<const char*, qint32> cases[] = {{"7", 7}, {"abc", 0}, {"-3", 0}, {" 2 ", 2}};
