@@ -5,14 +5,13 @@
 include(GNUInstallDirs)
 set(QUILLO_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/quillo)
 
-set(QUILLO_INSTALLED_PROGRAMS quillo-cli Quillo)
+set(QUILLO_INSTALLED_PROGRAMS quillo-cli Quillo Karbin)
 install(TARGETS ${QUILLO_INSTALLED_PROGRAMS} RUNTIME DESTINATION ${QUILLO_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/langs/ DESTINATION ${QUILLO_INSTALL_DIR}/Langs)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/art/png/ DESTINATION ${QUILLO_INSTALL_DIR}/art)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/art/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-# Karbin's entry (packaging/karbin.desktop) joins when the program does: a
-# menu entry must not name a command that is not installed.
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/quillo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/quillo.desktop ${CMAKE_SOURCE_DIR}/packaging/karbin.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # A command on the path: a relative link into the program folder, so the
 # tree can be moved (DESTDIR, a package).
@@ -24,6 +23,7 @@ function(quillo_install_command command program)
 endfunction()
 quillo_install_command(quillo-cli quillo-cli)
 quillo_install_command(quillo Quillo)
+quillo_install_command(karbin Karbin)
 
 # cpack -G DEB: one package with the programs (scripts/package.sh builds it,
 # scripts/check_package.sh installs and starts it).

@@ -18,6 +18,7 @@
 #include "gallery/gallery_pack.h"
 #include "widgets/image_button.h"
 #include "widgets/karbin_image_button.h"
+#include "widgets/skin_art.h"
 #include "widgets/label.h"
 #include "widgets/plixa_check_box.h"
 #include "widgets/push_control.h"
@@ -300,29 +301,7 @@ void AddInputs(QWidget* AParent, const TGalleryPack& APack, int AY) {
 void SkinWindow(QWidget* AForm, const TGalleryPack& APack) {
   auto* skin = new TZunSkinManager(AForm);
   skin->SetStyle(TZunSkinManager::TFormStyle::fsFixed);
-  TSMFrame& frame = skin->Frame();
-  frame.SetPicTopLeft(ArtPixmap("skin_frame_top_left"));
-  frame.SetPicTop(ArtPixmap("skin_frame_top"));
-  frame.SetPicTopRight(ArtPixmap("skin_frame_top_right"));
-  frame.SetPicLeft(ArtPixmap("skin_frame_left"));
-  frame.SetPicRight(ArtPixmap("skin_frame_right"));
-  frame.SetPicBottomLeft(ArtPixmap("skin_frame_bottom_left"));
-  frame.SetPicBottom(ArtPixmap("skin_frame_bottom"));
-  frame.SetPicBottomRight(ArtPixmap("skin_frame_bottom_right"));
-  skin->Icon().SetPicNormal(ArtPixmap("skin_icon"));
-  const struct {
-    TSMButton& Button;
-    const char* Family;
-  } buttons[] = {{skin->CmdButtons().BtnMin(), "skin_caption_minimize"},
-                 {skin->CmdButtons().BtnMax(), "skin_caption_maximize"},
-                 {skin->CmdButtons().BtnClose(), "skin_caption_close"}};
-  for (const auto& entry : buttons) {
-    const QString family = entry.Family;
-    entry.Button.SetPicNormal(ArtPixmap(family + "_normal"));
-    entry.Button.SetPicMouseHover(ArtPixmap(family + "_hover"));
-    entry.Button.SetPicMouseDown(ArtPixmap(family + "_pressed"));
-    entry.Button.SetPicDisabled(ArtPixmap(family + "_disabled"));
-  }
+  SetSkinArt(*skin, ArtPixmap);
   skin->Title().SetFont(APack.KarbinFont("FormQXMain.SkinMgr.Title.Font", TahomaFont(13, true).Font));
   skin->Title().SetColor(Qt::white);
   skin->Title().SetText(APack.KarbinText("FormQXMain.SkinMgr.Title.Text", "Widget gallery"));

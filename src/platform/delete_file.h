@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 #include <memory>
 #include <optional>
 
@@ -28,6 +30,12 @@ enum class DeleteResult {
   Failed,            // any other error
 };
 
+// One file to delete: path, and the entry the caller saw (see FileDeleter).
+struct DeleteRequest {
+  QString path;
+  std::optional<FileIdentity> expected;
+};
+
 // A short English word for reports ("deleted", "in use", ...).
 QString DeleteResultText(DeleteResult result);
 
@@ -44,6 +52,12 @@ public:
   // path: absolute, no "." or ".." components. expected: the entry the caller
   // saw; a different kind or inode is refused.
   DeleteResult Delete(const QString& path, const std::optional<FileIdentity>& expected = {});
+
+  // Deletes count files with the same checks, results[i] for requests[i].
+  // Where the kernel allows it, the files a scan saw as regular files are
+  // opened, looked at and removed in rounds of one system call each; only
+  // the check for other holders is made file by file.
+  void DeleteRun(const DeleteRequest* requests, size_t count, DeleteResult* results);
 
 private:
   struct State;

@@ -20,7 +20,7 @@ QString DataHomeFolder();
 // may write to (the build folder, a portable copy) keeps them beside the
 // program; an installed one (not writable, or below /usr/) sends them to the
 // user's own folders: settings (Config/, data/) to "quillo/" under
-// $XDG_CONFIG_HOME, downloads to "karbin/" under $XDG_CACHE_HOME.
+// $XDG_CONFIG_HOME, downloads to "installer/app/" under $XDG_CACHE_HOME.
 QString SettingsFolderOf(const QString& programFolder);
 QString DownloadFolderOf(const QString& programFolder);
 

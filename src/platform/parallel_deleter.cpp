@@ -43,10 +43,7 @@ struct ParallelDeleter::State {
       const size_t begin = next.fetch_add(kChunk);
       if (begin >= count) return;
       const size_t end = std::min(begin + kChunk, count);
-      for (size_t i = begin; i < end; ++i) {
-        const DeleteRequest& request = (*requests)[i];
-        (*results)[i] = deleter.Delete(request.path, request.expected);
-      }
+      deleter.DeleteRun(requests->data() + begin, end - begin, results->data() + begin);
     }
   }
 

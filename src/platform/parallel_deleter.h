@@ -15,11 +15,6 @@
 // in request order when the whole run is done.
 namespace platform {
 
-struct DeleteRequest {
-  QString path;
-  std::optional<FileIdentity> expected;
-};
-
 class ParallelDeleter {
 public:
   // threads: how many work at once, the caller included; 0 picks one per

@@ -8,7 +8,7 @@
 
 #include "platform/instance_lock.h"
 
-class QLocalServer;
+class TLocalMessageServer;
 
 // One running copy of a program per user. The first copy holds a lock file in
 // the user's runtime folder and listens on a local socket beside it; both sit
@@ -47,11 +47,8 @@ class TSingleInstance : public QObject {
   QString SocketPath() const { return FSocketPath; }
 
  private:
-  void ReadConnection();
-
   QString FLockPath;
   QString FSocketPath;
   std::unique_ptr<platform::InstanceLock> FLock;
-  QLocalServer* FServer = nullptr;
-  std::function<void(const QByteArray&)> FOnMessage;
+  TLocalMessageServer* FServer = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "localisation/string_table.h"
 #include "options/app_options.h"
 #include "startup/global_objects.h"
+#include "startup/suite_broadcast.h"
 #include "ui/about_dialog.h"
 #include "ui/app_tab.h"
 #include "ui/ext_tab.h"
@@ -266,6 +267,8 @@ void TfrmZKR::LangMenuItemClick(int APosition) {
   if (APosition == AppLanguages.Index()) return;
   AppLanguages.SetIndex(APosition);
   RefreshMultiLangs();
+  // An open Karbin follows.
+  BroadcastLanguageChanged(quint16(AppLanguages.CurrentLanguageID()));
   const QList<QAction*> items = mniHelpLanguage->actions();
   if (APosition < items.size()) items[APosition]->setChecked(true);
 }

@@ -23,6 +23,12 @@ TLibraryMessageBox LibraryMessageBox() {
   return function;
 }
 
+}  // namespace
+
+bool LoadMessageBoxLibrary() { return LibraryMessageBox() != nullptr; }
+
+namespace {
+
 struct TButtonAnswer {
   QMessageBox::StandardButton Button;
   int Answer;

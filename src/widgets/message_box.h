@@ -39,6 +39,10 @@ enum TZunMessageBoxAnswer : int {
 int ShowMessageBox(QWidget* AOwner, const QString& AText, const QString& ACaption, quint16 ALanguageId,
                    quint32 AType);
 
+// Looks the optional library up now (programs do so at start-up); true when
+// its "MessageBox" export will serve.
+bool LoadMessageBoxLibrary();
+
 // The toolkit's message box for the type flags (buttons, icon, default
 // button); answers as above, Escape giving Cancel, No or the only button.
 int ShowToolkitMessageBox(QWidget* AOwner, const QString& AText, const QString& ACaption, quint32 AType);

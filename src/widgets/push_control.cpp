@@ -174,6 +174,13 @@ bool TZunPushControl::event(QEvent* AEvent) {
     case QEvent::Show:
       WatchWindow();
       break;
+    case QEvent::Hide:
+      // A hidden control is under no pointer, and not every window system
+      // says so: shown again, it must not keep the look it went with.
+      FIsMouseDown = false;
+      FClickArmed = false;
+      if (FPointerInside || FIsMouseHover) PointerLeft();
+      break;
 
     default:
       break;

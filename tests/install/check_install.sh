@@ -12,13 +12,14 @@ DESTDIR="$stage" cmake --install "$build_dir" --prefix /usr >/dev/null
 root=$stage/usr
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for f in lib/quillo/quillo-cli lib/quillo/Quillo lib/quillo/Langs/1033/QuilloStrs.ini lib/quillo/Langs/2052/help/index.html \
-         lib/quillo/art/quillo_main_bg.png share/applications/quillo.desktop \
+for f in lib/quillo/quillo-cli lib/quillo/Quillo lib/quillo/Karbin lib/quillo/Langs/1033/Karbin.ini lib/quillo/Langs/1033/QuilloStrs.ini lib/quillo/Langs/2052/help/index.html \
+         lib/quillo/art/quillo_main_bg.png share/applications/quillo.desktop share/applications/karbin.desktop \
          share/icons/hicolor/scalable/apps/quillo.svg share/icons/hicolor/48x48/apps/karbin.png; do
   [ -e "$root/$f" ] || fail "missing $f"
 done
 [ "$(readlink "$root/bin/quillo-cli")" = "../lib/quillo/quillo-cli" ] || fail "bin/quillo-cli is not a link into the program folder"
 [ "$(readlink "$root/bin/quillo")" = "../lib/quillo/Quillo" ] || fail "bin/quillo is not a link to the program"
+[ "$(readlink "$root/bin/karbin")" = "../lib/quillo/Karbin" ] || fail "bin/karbin is not a link to the program"
 desktop-file-validate "$root"/share/applications/*.desktop "$(dirname "$0")"/../../packaging/*.desktop ||
   fail "desktop entries do not validate"
 

@@ -18,7 +18,8 @@ const char* const kKeys[] = {
     "String.MsgTitle.Question", "String.MsgTitle.Warning", "String.MsgTitle.Failure", "String.MsgTitle.Error",
     "String.MsgTitle.Critical", "String.MsgText.CancelQuery", "String.MsgText.CloseQuery", "String.NA",
     "String.Process.Start", "String.Process.Downloading", "String.Process.Completed", "String.Process.Cancelled",
-    "String.Process.Error", "FormQXMain.Caption", "FormQXMain.SkinMgr.Title.Text", "FormQXMain.lblTitle.Caption",
+    "String.Process.Error", "String.Process.Received", "String.Process.NoHandler",
+    "FormQXMain.Caption", "FormQXMain.SkinMgr.Title.Text", "FormQXMain.lblTitle.Caption",
     "FormQXMain.lblDesc.Caption", "FormQXMain.lblHome.Caption", "FormQXMain.lblText.Caption",
     "FormQXMain.lblCancel.Caption", "FormQXMain.btnStart.Caption",
 };
@@ -69,6 +70,14 @@ TEST(KarbinLangs, EveryShippedFileHasEveryKeyFontsAndWorkingTexts) {
     EXPECT_TRUE(status.contains(QStringLiteral("977"))) << status.toStdString();
     const FormatArg code = FormatArg::Int(404);
     EXPECT_TRUE(langs.FormatString(QStringLiteral("String.Process.Error"), {&code, 1}).contains(QStringLiteral("404")));
+    // The size alone (a server without a length) and the installer nothing
+    // here can start.
+    const FormatArg received = FormatArg::Float(2048000 / 1024.0);
+    EXPECT_TRUE(langs.FormatString(QStringLiteral("String.Process.Received"), {&received, 1})
+                    .contains(QStringLiteral("2,000")));
+    const FormatArg installerFile = FormatArg::Text(QStringLiteral("~/CorvaneInst.exe"));
+    EXPECT_TRUE(langs.FormatString(QStringLiteral("String.Process.NoHandler"), {&installerFile, 1})
+                    .contains(QStringLiteral("~/CorvaneInst.exe")));
     // The address the downloader can fetch: plain HTTP, the installer's path.
     const QString installer = langs.GetString(QStringLiteral("String.URL.INST"));
     EXPECT_TRUE(installer.startsWith(QStringLiteral("http://")));

@@ -117,3 +117,14 @@ type_text() {
   xdotool key ctrl+a
   xdotool type --delay 5 "$1"
 }
+
+# A language from the help menu's language submenu of the main window.
+choose_language() {  # $1: Down presses in the submenu (packs: 1031, 1033, 2052)
+  click_help
+  sleep 0.4
+  xdotool key Down Down Right
+  sleep 0.3
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
+  sleep 0.6
+}

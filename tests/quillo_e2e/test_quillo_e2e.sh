@@ -85,15 +85,6 @@ step "check the disk"
 
 step "language: Chinese and back"
 ENGLISH=$(snapshot_of "$MAIN")
-choose_language() {  # $1: Down presses in the submenu (packs: 1031, 1033, 2052)
-  click_help
-  sleep 0.4
-  xdotool key Down Down Right
-  sleep 0.3
-  for _ in $(seq "$1"); do xdotool key Down; done
-  xdotool key Return
-  sleep 0.6
-}
 about_title() {
   click_help
   sleep 0.4

@@ -236,3 +236,11 @@ SignedImageLayout LayoutOf(const QByteArray& signedImage) {
   }
   return layout;
 }
+
+QByteArray MakePaddedPeImage(qint64 size) {
+  QByteArray image = MakePeImage(false);
+  if (size <= image.size()) return image;
+  QByteArray padding(size - image.size(), '\0');
+  for (qsizetype i = 0; i < padding.size(); ++i) padding[i] = char((i * 131 + 7) % 251);
+  return image + padding;
+}

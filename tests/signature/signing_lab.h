@@ -62,6 +62,9 @@ class SigningLab {
 // A minimal executable image: headers, one code section of 512 bytes; PE32
 // or PE32+.
 QByteArray MakePeImage(bool pe32Plus);
+// A PE32 image padded after its last section to `size` bytes (the padding is
+// part of the signed image), for installers of a realistic size.
+QByteArray MakePaddedPeImage(qint64 size);
 
 // File offsets inside a signed image made by MakePeImage.
 struct SignedImageLayout {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "input_events.h"
 #include "widget_fixtures.h"
 #include "widgets/karbin_image_button.h"
 #include "widgets/modal_result.h"
@@ -129,4 +130,16 @@ TEST_F(KarbinButton, DisabledShadowDrawsAGreyCopy) {
   EXPECT_FALSE(HasPixel(button->grab().toImage(), QColor(128, 128, 128)));
   button->SetShowDisabledShadow(true);
   EXPECT_TRUE(HasPixel(button->grab().toImage(), QColor(128, 128, 128)));
+}
+
+// A button that goes while the pointer is over it (the installer's Start
+// hides itself when clicked) comes back in its normal look: not every window
+// system tells a hidden control that the pointer left.
+TEST_F(KarbinButton, HiddenUnderThePointerComesBackNormal) {
+  input::Enter(button, QPoint(60, 15));  // as the window system reports it, directly
+  ASSERT_TRUE(button->IsMouseHover());
+  button->hide();
+  EXPECT_FALSE(button->IsMouseHover());
+  button->show();
+  EXPECT_EQ(Shown(), kNormal);
 }

@@ -1,52 +1,42 @@
 #include "platform/delete_file.h"
 
-#include "platform/file_names.h"
-
-#include "platform/posix/access_identity.h"
-#include "platform/posix/entry_stat.h"
-#include "platform/posix/open_file_probe.h"
-#include "platform/posix/regular_file_guard.h"
-#include "platform/posix/safe_path.h"
-#include "platform/posix/unique_fd.h"
-
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <vector>
+#include "platform/file_names.h"
+#include "platform/posix/entry_stat.h"
+#include "platform/posix/file_deleter_state.h"
+#include "platform/posix/regular_file_guard.h"
+#include "platform/posix/safe_path.h"
+#include "platform/posix/unique_fd.h"
 
 namespace platform {
 namespace {
 
 DeleteResult ResultOfOpenError(int error) {
   switch (error) {
-    case ENOENT: return DeleteResult::Vanished;
+    case ENOENT:
+      return DeleteResult::Vanished;
     case ENOTDIR:
-    case ELOOP: return DeleteResult::Redirected;
+    case ELOOP:
+      return DeleteResult::Redirected;
     case EACCES:
-    case EPERM: return DeleteResult::PermissionDenied;
-    default: return DeleteResult::Failed;
-  }
-}
-
-DeleteResult ResultOfUnlinkError(int error) {
-  switch (error) {
-    case ENOENT: return DeleteResult::Vanished;
-    case EACCES:
-    case EPERM: return DeleteResult::PermissionDenied;  // also the sticky bit, immutable files
-    case EROFS: return DeleteResult::ReadOnly;
-    case EBUSY: return DeleteResult::InUse;
-    case EISDIR: return DeleteResult::IsFolder;
-    case ENOTDIR: return DeleteResult::Redirected;
-    default: return DeleteResult::Failed;
+    case EPERM:
+      return DeleteResult::PermissionDenied;
+    default:
+      return DeleteResult::Failed;
   }
 }
 
 DeleteResult RefusalForKind(FileKind kind) {
   switch (kind) {
-    case FileKind::Directory: return DeleteResult::IsFolder;
-    case FileKind::Other: return DeleteResult::SpecialFile;
-    default: return DeleteResult::Deleted;  // no refusal
+    case FileKind::Directory:
+      return DeleteResult::IsFolder;
+    case FileKind::Other:
+      return DeleteResult::SpecialFile;
+    default:
+      return DeleteResult::Deleted;  // no refusal
   }
 }
 
@@ -62,7 +52,9 @@ DeleteResult CheckExpected(const FileEntry& now, const std::optional<FileIdentit
   return DeleteResult::Deleted;
 }
 
-bool IsPlainName(QByteArrayView name) { return !name.isEmpty() && name != "." && name != ".."; }
+bool IsPlainName(QByteArrayView name) {
+  return !name.isEmpty() && name != "." && name != "..";
+}
 
 DeleteResult Unlink(int parentFd, const char* name) {
   return ::unlinkat(parentFd, name, 0) == 0 ? DeleteResult::Deleted : ResultOfUnlinkError(errno);
@@ -72,82 +64,100 @@ DeleteResult Unlink(int parentFd, const char* name) {
 
 QString DeleteResultText(DeleteResult result) {
   switch (result) {
-    case DeleteResult::Deleted: return QStringLiteral("deleted");
-    case DeleteResult::Vanished: return QStringLiteral("vanished");
-    case DeleteResult::InUse: return QStringLiteral("in use");
-    case DeleteResult::ReadOnly: return QStringLiteral("read-only");
-    case DeleteResult::SpecialFile: return QStringLiteral("special file");
-    case DeleteResult::IsFolder: return QStringLiteral("is a folder");
-    case DeleteResult::PermissionDenied: return QStringLiteral("permission denied");
-    case DeleteResult::Redirected: return QStringLiteral("path redirected");
-    case DeleteResult::Replaced: return QStringLiteral("replaced");
-    case DeleteResult::Failed: return QStringLiteral("failed");
+    case DeleteResult::Deleted:
+      return QStringLiteral("deleted");
+    case DeleteResult::Vanished:
+      return QStringLiteral("vanished");
+    case DeleteResult::InUse:
+      return QStringLiteral("in use");
+    case DeleteResult::ReadOnly:
+      return QStringLiteral("read-only");
+    case DeleteResult::SpecialFile:
+      return QStringLiteral("special file");
+    case DeleteResult::IsFolder:
+      return QStringLiteral("is a folder");
+    case DeleteResult::PermissionDenied:
+      return QStringLiteral("permission denied");
+    case DeleteResult::Redirected:
+      return QStringLiteral("path redirected");
+    case DeleteResult::Replaced:
+      return QStringLiteral("replaced");
+    case DeleteResult::Failed:
+      return QStringLiteral("failed");
   }
   return QStringLiteral("failed");
 }
 
-struct FileDeleter::State {
-  AccessIdentity who = AccessIdentity::Current();
-  const bool breaksIgnored = LeaseBreakSignalIgnored();
-  std::vector<QByteArray> components;
-  // The native text of the folder parentFd was opened for, when it may serve
-  // the next path.
-  std::optional<QByteArray> parentPath;
-  UniqueFd parentFd;
+DeleteResult ResultOfUnlinkError(int error) {
+  switch (error) {
+    case ENOENT:
+      return DeleteResult::Vanished;
+    case EACCES:
+    case EPERM:
+      return DeleteResult::PermissionDenied;  // also the sticky bit, immutable files
+    case EROFS:
+      return DeleteResult::ReadOnly;
+    case EBUSY:
+      return DeleteResult::InUse;
+    case EISDIR:
+      return DeleteResult::IsFolder;
+    case ENOTDIR:
+      return DeleteResult::Redirected;
+    default:
+      return DeleteResult::Failed;
+  }
+}
 
-  // Sets *name to the last component of path and parentFd to the folder
-  // holding it. Files of one folder come in runs, so a path whose folder text
-  // is the previous one's keeps the folder already opened.
-  DeleteResult Resolve(const QString& path, QByteArray* name) {
-    bool ok = false;
-    const QByteArray native = TextToNative(path, &ok);
-    const qsizetype slash = native.lastIndexOf('/');
-    if (!ok || slash < 0) return DeleteResult::Failed;
-    *name = native.mid(slash + 1);
-    if (parentPath && IsPlainName(*name) && QByteArrayView(native).first(slash) == *parentPath)
-      return DeleteResult::Deleted;
-    parentPath.reset();
-    if (!SplitAbsolutePath(path, &components) || components.empty()) return DeleteResult::Failed;
-    parentFd.Reset(OpenFolderComponents(components, components.size() - 1, O_PATH));
-    if (!parentFd.Valid()) return ResultOfOpenError(errno);
-    *name = components.back();
-    if (!native.endsWith('/')) parentPath = native.left(slash);
+DeleteResult FileDeleter::State::Resolve(const QString& path, QByteArray* name) {
+  bool ok = false;
+  const QByteArray native = TextToNative(path, &ok);
+  const qsizetype slash = native.lastIndexOf('/');
+  if (!ok || slash < 0) return DeleteResult::Failed;
+  *name = native.mid(slash + 1);
+  if (parentPath && IsPlainName(*name) && QByteArrayView(native).first(slash) == *parentPath)
     return DeleteResult::Deleted;
-  }
+  parentPath.reset();
+  if (!SplitAbsolutePath(path, &components) || components.empty()) return DeleteResult::Failed;
+  parentFd =
+      std::make_shared<UniqueFd>(OpenFolderComponents(components, components.size() - 1, O_PATH));
+  if (!parentFd->Valid()) return ResultOfOpenError(errno);
+  *name = components.back();
+  if (!native.endsWith('/')) parentPath = native.left(slash);
+  return DeleteResult::Deleted;
+}
 
-  // The entry name is looked at first, then checked and removed.
-  DeleteResult DeleteLooked(const char* name, const std::optional<FileIdentity>& expected) {
-    FileEntry entry;
-    if (!StatEntry(parentFd.Get(), name, who, &entry)) return ResultOfOpenError(errno);
-    if (const DeleteResult r = RefusalForKind(entry.kind); r != DeleteResult::Deleted) return r;
-    if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
-    UniqueFd lease;  // the guard's lease, held across the unlink
-    if (entry.kind == FileKind::Regular) {
-      if (const DeleteResult r = GuardRegularFile(parentFd.Get(), name, entry, breaksIgnored, &lease);
-          r != DeleteResult::Deleted)
-        return r;
-    }
-    return Unlink(parentFd.Get(), name);
-  }
-
-  // A regular file the caller saw, already opened by name: everything else
-  // is learnt from the open file, which saves a look-up per file. Opening
-  // before looking is safe: no symlink is followed, a FIFO is not waited on,
-  // a terminal is not taken, a socket fails to open, and only a process
-  // allowed to make device nodes could put one in the file's place. Whatever
-  // was opened but is not the file seen is refused.
-  DeleteResult DeleteOpened(UniqueFd file, const char* name, const FileIdentity& expected) {
-    FileEntry entry;
-    if (!StatOpenEntry(file.Get(), name, who, &entry)) return DeleteResult::Failed;
-    if (const DeleteResult r = RefusalForKind(entry.kind); r != DeleteResult::Deleted) return r;
-    if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
-    UniqueFd lease;
-    if (const DeleteResult r = GuardOpenedRegularFile(std::move(file), entry, breaksIgnored, &lease);
+DeleteResult FileDeleter::State::DeleteLooked(int folder, const char* name,
+                                              const std::optional<FileIdentity>& expected) {
+  FileEntry entry;
+  if (!StatEntry(folder, name, who, &entry)) return ResultOfOpenError(errno);
+  if (const DeleteResult r = RefusalForKind(entry.kind); r != DeleteResult::Deleted) return r;
+  if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
+  UniqueFd lease;  // the guard's lease, held across the unlink
+  if (entry.kind == FileKind::Regular) {
+    if (const DeleteResult r = GuardRegularFile(folder, name, entry, breaksIgnored, &lease);
         r != DeleteResult::Deleted)
       return r;
-    return Unlink(parentFd.Get(), name);
   }
-};
+  return Unlink(folder, name);
+}
+
+DeleteResult FileDeleter::State::DeleteOpened(UniqueFd file, const char* name,
+                                              const FileIdentity& expected) {
+  FileEntry entry;
+  if (!StatOpenEntry(file.Get(), name, who, &entry)) return DeleteResult::Failed;
+  UniqueFd lease;
+  if (const DeleteResult r = CheckOpened(std::move(file), entry, expected, &lease);
+      r != DeleteResult::Deleted)
+    return r;
+  return Unlink(parentFd->Get(), name);
+}
+
+DeleteResult FileDeleter::State::CheckOpened(UniqueFd file, const FileEntry& entry,
+                                             const FileIdentity& expected, UniqueFd* lease) {
+  if (const DeleteResult r = RefusalForKind(entry.kind); r != DeleteResult::Deleted) return r;
+  if (const DeleteResult r = CheckExpected(entry, expected); r != DeleteResult::Deleted) return r;
+  return GuardOpenedRegularFile(std::move(file), entry, breaksIgnored, lease);
+}
 
 FileDeleter::FileDeleter() : state_(std::make_unique<State>()) {}
 FileDeleter::~FileDeleter() = default;
@@ -157,11 +167,11 @@ DeleteResult FileDeleter::Delete(const QString& path, const std::optional<FileId
   QByteArray name;
   if (const DeleteResult r = s.Resolve(path, &name); r != DeleteResult::Deleted) return r;
   if (expected && expected->kind == FileKind::Regular) {
-    UniqueFd file(OpenForProbe(s.parentFd.Get(), name.constData()));
+    UniqueFd file(OpenForProbe(s.parentFd->Get(), name.constData()));
     // When it does not open, looking first tells why.
     if (file.Valid()) return s.DeleteOpened(std::move(file), name.constData(), *expected);
   }
-  return s.DeleteLooked(name.constData(), expected);
+  return s.DeleteLooked(s.parentFd->Get(), name.constData(), expected);
 }
 
 DeleteResult DeleteFile(const QString& path, const std::optional<FileIdentity>& expected) {

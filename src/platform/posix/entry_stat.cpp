@@ -68,6 +68,13 @@ bool StatEntry(int dirFd, const char* name, const AccessIdentity& who, FileEntry
   return true;
 }
 
+unsigned EntryStatMask() { return kStatMask; }
+
+void EntryOfStat(const struct statx& st, const char* name, const AccessIdentity& who,
+                 FileEntry* entry) {
+  FillEntry(st, QByteArrayView(name), who, entry);
+}
+
 bool StatOpenEntry(int fd, const char* name, const AccessIdentity& who, FileEntry* entry) {
   struct statx st;
   if (::statx(fd, "", AT_EMPTY_PATH, kStatMask, &st) != 0) return false;

@@ -123,9 +123,9 @@ OpenProbe ProbeOpenFile(int fd, dev_t device, ino_t inode, bool breaksIgnored, i
   return IsOpenByAnyProcess(device, inode, file.Get()) ? OpenProbe::InUse : OpenProbe::Free;
 }
 
-int OpenForProbe(int dirFd, const char* name) {
-  return ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-}
+int ProbeOpenFlags() { return O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC; }
+
+int OpenForProbe(int dirFd, const char* name) { return ::openat(dirFd, name, ProbeOpenFlags()); }
 
 bool LeaseBreakSignalIgnored() {
   struct sigaction current = {};

@@ -28,6 +28,8 @@ OpenProbe ProbeOpenElsewhere(int dirFd, const char* name, dev_t device, ino_t in
 // Opens a regular file for the probe: never through a symlink, without
 // waiting on a FIFO and without taking a terminal. -1 with errno set.
 int OpenForProbe(int dirFd, const char* name);
+// Its flags, for opens made another way.
+int ProbeOpenFlags();
 
 // The probe on a file the caller opened with OpenForProbe and checked to be
 // the expected regular file; takes fd over (it becomes *leaseFd on Free).

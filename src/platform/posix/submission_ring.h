@@ -1,0 +1,63 @@
+#pragma once
+
+#include <linux/io_uring.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+namespace platform {
+
+// A kernel submission ring (io_uring) driven with plain system calls: many
+// file operations handed over and waited for with one call. The programs
+// work without it: Create gives null where the kernel or a sandbox refuses
+// rings, and callers then make the calls one by one.
+class SubmissionRing {
+ public:
+  static std::unique_ptr<SubmissionRing> Create(unsigned entries);
+  ~SubmissionRing();
+  SubmissionRing(const SubmissionRing&) = delete;
+  SubmissionRing& operator=(const SubmissionRing&) = delete;
+
+  // Whether the kernel knows every one of these operations (IORING_OP_...).
+  bool Supports(std::initializer_list<int> ops) const;
+
+  // How many operations one round may hold.
+  unsigned Capacity() const { return entries_; }
+
+  // The next operation of this round, zeroed, with its user data set; null
+  // when the round is full.
+  io_uring_sqe* Add(std::uint64_t userData);
+
+  // Hands the round's operations over and waits until every one is done,
+  // giving each one's user data and result (a negated errno on failure) to
+  // done. False when the kernel refused the round; operations whose result
+  // never came are then unknown.
+  bool Run(const std::function<void(std::uint64_t, int)>& done);
+
+ private:
+  SubmissionRing() = default;
+  bool Map(int fd, const io_uring_params& params);
+
+  int fd_ = -1;
+  unsigned entries_ = 0;
+  void* ring_ = nullptr;  // the submission and completion rings
+  std::size_t ringSize_ = 0;
+  void* completions_ = nullptr;  // a second mapping on kernels without a single one
+  std::size_t completionsSize_ = 0;
+  io_uring_sqe* sqes_ = nullptr;
+  std::size_t sqesSize_ = 0;
+  unsigned* sqHead_ = nullptr;
+  unsigned* sqTail_ = nullptr;
+  unsigned sqMask_ = 0;
+  unsigned* sqArray_ = nullptr;
+  unsigned* cqHead_ = nullptr;
+  unsigned* cqTail_ = nullptr;
+  unsigned cqMask_ = 0;
+  io_uring_cqe* cqes_ = nullptr;
+  unsigned queued_ = 0;  // added since the last round
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QLocalServer;
+
+// Short messages between programs of the same user over a local socket: one
+// message per connection, ended by a line feed; the reader answers with a
+// line feed once it has the whole message, so the writer knows it arrived.
+class TLocalMessageServer : public QObject {
+  Q_OBJECT
+
+ public:
+  // Longer messages are dropped with their connection unread.
+  static constexpr qsizetype kMaxMessage = 4096;
+
+  explicit TLocalMessageServer(QObject* AParent = nullptr);
+
+  // Listens at APath (a socket file left there is replaced: the caller makes
+  // sure no live program owns it). Only the same user may connect.
+  bool Listen(const QString& APath, std::function<void(const QByteArray&)> AOnMessage);
+  bool IsListening() const { return FServer != nullptr; }
+  QString Path() const { return FPath; }
+
+ private:
+  void ReadConnection();
+
+  QLocalServer* FServer = nullptr;
+  QString FPath;
+  std::function<void(const QByteArray&)> FOnMessage;
+};
+
+enum class TLocalSend { lsDelivered, lsNobody, lsNoAnswer };
+
+// Delivers one message (without line feeds) to the server at ASocketPath.
+// lsNobody when no program listens there (the socket file is missing or
+// dead), lsNoAnswer when one listens but did not take it in time.
+TLocalSend SendLocalMessage(const QString& ASocketPath, const QByteArray& AMessage, int AWaitMs);
