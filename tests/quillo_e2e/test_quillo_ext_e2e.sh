@@ -26,7 +26,9 @@ printf '%s' '<?xml version="1.0" encoding="UTF-16" standalone="yes"?><Options><F
 options_text() { iconv -f UTF-16 -t UTF-8 "$OPTIONS"; }
 
 # The tree: every file has a size of its own, a power of two, so that a total
-# size names exactly the files it adds up.
+# size names exactly the files it adds up. No file is between one and two days
+# old: there the page's whole calendar days and find's 24-hour periods may
+# differ around midnight.
 TREE=$WORK/tree
 mkdir -p "$TREE/sub/deep" "$TREE/.cache"
 make_file() {  # $1: name, $2: size, $3: age
@@ -38,7 +40,7 @@ make_file sub/b.LOG 2 '3 days ago'
 make_file sub/deep/c.log 4 '10 days ago'
 make_file .cache/d.log 8 '5 days ago'
 make_file fresh.log 16 'now'
-make_file yesterday.log 32 '1 day ago'
+make_file hours.log 32 '12 hours ago'
 make_file e.txt 64 '5 days ago'
 make_file f.tmp 128 '5 days ago'
 make_file glog 256 '5 days ago'
