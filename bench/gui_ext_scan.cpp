@@ -5,16 +5,14 @@
 //   rows=N page_ms=T work_ms=W rss_kb_before=A rss_kb_after=B
 // as gui_scan does for the application-files page; gui_ext_bench.sh compares
 // it with find on the same tree.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "config/app_configs.h"
+#include "gui_bench_support.h"
 #include "options/app_options.h"
 #include "startup/global_objects.h"
 #include "ui/app_tab.h"
@@ -25,23 +23,6 @@
 namespace {
 
 constexpr qint64 kStartDelayMs = 300;
-
-qint64 ResidentKb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-  return -1;
-}
-
-void AnswerQuestions(QTimer& ATimer) {
-  QObject::connect(&ATimer, &QTimer::timeout, [] {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-        if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
-  });
-  ATimer.start(20);
-}
 
 }  // namespace
 
