@@ -6,17 +6,15 @@
 // page_ms is the whole Scan button (the dialog starts the work 300 ms after it
 // shows); work_ms leaves that fixed delay out. Not a Google benchmark: the
 // comparison with quillo-cli runs in gui_bench.sh.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "config/app_configs.h"
+#include "gui_bench_support.h"
 #include "options/app_options.h"
 #include "startup/global_objects.h"
 #include "ui/app_tab.h"
@@ -26,24 +24,6 @@
 namespace {
 
 constexpr qint64 kStartDelayMs = 300;
-
-qint64 ResidentKb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-  return -1;
-}
-
-// The first-show question is answered No, as a user who only scans would.
-void AnswerQuestions(QTimer& ATimer) {
-  QObject::connect(&ATimer, &QTimer::timeout, [] {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-        if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
-  });
-  ATimer.start(20);
-}
 
 }  // namespace
 

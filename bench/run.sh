@@ -14,3 +14,5 @@ done
 bench/cli_bench.sh "$BUILD_DIR"
 # The application-files page against quillo-cli.
 bench/gui_bench.sh "$BUILD_DIR"
+# The extension-files page against find.
+bench/gui_ext_bench.sh "$BUILD_DIR"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the real program for the README: the main window before and
-# after a scan, the progress dialog at the end of a clean and the About
+# after a scan, the progress dialog at the end of a clean, the About dialog,
+# the extension-files page after a scan and the three pages of its settings
 # dialog, in English, Chinese and German. Runs Quillo on a private X server
 # with openbox (tests/widgets_wm/run_with_window_manager.sh) over a private
 # program folder and a private temporary tree, drives it with xdotool and
@@ -29,10 +30,56 @@ grab() {
   echo "wrote $OUT/$2.png"
 }
 
+# Options with a project tree to scan for a few extensions, so that the
+# extension page and its settings dialog show real lists.
+seed_options() {  # $1: program folder, $2: the tree
+  local dirs exts ext
+  dirs="<DirItem><FileTypesDir_Text>$2</FileTypesDir_Text><FileTypesDir_Check>-1</FileTypesDir_Check><FileTypesDir_IncludeSub>-1</FileTypesDir_IncludeSub></DirItem>"
+  dirs+="<DirItem><FileTypesDir_Text>$2/archive</FileTypesDir_Text><FileTypesDir_Check>0</FileTypesDir_Check><FileTypesDir_IncludeSub>0</FileTypesDir_IncludeSub></DirItem>"
+  exts=
+  for ext in .log:-1 .bak:-1 .tmp:-1 '~:-1' .old:0 .dmp:0 .chk:0; do
+    exts+="<ExtItem><FileTypesExt_Text>${ext%%:*}</FileTypesExt_Text><FileTypesExt_Check>${ext##*:}</FileTypesExt_Check><FileTypesExt_Default>0</FileTypesExt_Default></ExtItem>"
+  done
+  mkdir -p "$1/data"
+  printf '%s' "<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?><Options><FilesCleaner ScanTypes=\"15\" IgnoreInDays=\"2\" IgnoreOutDays=\"0\" FileAttribute=\"31\"><FileTypesExt>$exts</FileTypesExt><FileTypesDir>$dirs</FileTypesDir></FilesCleaner></Options>" |
+    iconv -f UTF-8 -t UTF-16 >"$1/data/ZQMOptions.xml"
+  mkdir -p "$2/build/logs" "$2/docs" "$2/archive"
+  local i
+  for i in $(seq 1 9); do head -c $((i * 900)) /dev/zero >"$2/build/logs/step$i.log"; done
+  for name in docs/report.doc.bak docs/notes.txt~ build/link.tmp build/cache.tmp report.bak; do
+    head -c 4000 /dev/zero >"$2/$name"
+  done
+  touch -a -m -d '5 days ago' "$2/build/logs/"* "$2/docs/"* "$2/build/"*.tmp "$2/report.bak"
+}
+
+# The extension page after a scan, then each page of the settings dialog,
+# opened from its rule (a click starts the edit, a second one opens it).
+shoot_ext_page() {  # $1: picture suffix
+  click_ext_tab
+  sleep 0.3
+  click_scan
+  sleep 1.5
+  wait_for no_other_window
+  grab "$MAIN" "ext-after-$1"
+  local row page
+  for row in 0 1 2; do
+    page=$(echo dirs exts attrs | cut -d' ' -f$((row + 1)))
+    click_rule "$row"
+    sleep 0.3
+    click_rule "$row"
+    wait_for has_other_window
+    sleep 0.4
+    grab "$(other_window)" "settings-$page-$1"
+    key_to "$(other_window)" Escape
+    wait_for no_other_window
+  done
+}
+
 shoot() {  # $1: language id, $2: picture suffix
   local prog=$WORK/prog-$1 home=$WORK/home-$1
   rm -rf "$prog" "$home"
   make_program_folder "$BIN_DIR" "$prog" "$1"
+  seed_options "$prog" "$home/projects"
   mkdir -p "$home/tmp/build" "$home/cache/thumbnails" "$home/run"
   chmod 700 "$home/run"
   for i in $(seq 1 40); do head -c $((i * 700)) /dev/zero >"$home/tmp/build/obj$i.o"; done
@@ -77,6 +124,7 @@ shoot() {  # $1: language id, $2: picture suffix
   grab "$(other_window)" "about-$2"
   key_to "$(other_window)" Escape
   wait_for no_other_window
+  shoot_ext_page "$2"
   click_close
   wait "$QUILLO_PID" || true
   QUILLO_PID=

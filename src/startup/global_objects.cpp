@@ -5,9 +5,17 @@
 #include "options/app_options.h"
 #include "startup/app_command.h"
 #include "ui/app_tab.h"
+#include "ui/ext_tab.h"
+#include "ui/setting_dir_tab.h"
+#include "ui/setting_ext_tab.h"
+#include "ui/setting_file_attr_tab.h"
 
 TZunVolumeInfos* VolumeInfos = nullptr;
 TZKRForm_AppTab* AppTab = nullptr;
+TZKRForm_ExtTab* ExtTab = nullptr;
+TZKRSettingForm_DirTab* SettingDirTab = nullptr;
+TZKRSettingForm_ExtTab* SettingExtTab = nullptr;
+TZKRSettingForm_FileAttrTab* SettingFileAttrTab = nullptr;
 TAppConfigs* AppConfigs = nullptr;
 TZKRAppOptions* AppOptions = nullptr;
 TAppCommand* AppCommand = nullptr;
@@ -33,6 +41,10 @@ void Release(T*& AGlobal) {
 TGlobalObjects::TGlobalObjects() {
   CreateOnce(VolumeInfos);
   CreateOnce(AppTab);
+  CreateOnce(ExtTab);
+  CreateOnce(SettingDirTab);
+  CreateOnce(SettingExtTab);
+  CreateOnce(SettingFileAttrTab);
   CreateOnce(AppConfigs);
   // The options' built-in defaults read the volume list.
   CreateOnce(AppOptions, AppConfigs->DataPath(), VolumeInfos);
@@ -43,6 +55,10 @@ TGlobalObjects::~TGlobalObjects() {
   Release(AppCommand);
   Release(AppOptions);
   Release(AppConfigs);
+  Release(SettingFileAttrTab);
+  Release(SettingExtTab);
+  Release(SettingDirTab);
+  Release(ExtTab);
   Release(AppTab);
   Release(VolumeInfos);
 }

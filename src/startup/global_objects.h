@@ -2,6 +2,10 @@
 
 class TZunVolumeInfos;
 class TZKRForm_AppTab;
+class TZKRForm_ExtTab;
+class TZKRSettingForm_DirTab;
+class TZKRSettingForm_ExtTab;
+class TZKRSettingForm_FileAttrTab;
 class TAppConfigs;
 class TZKRAppOptions;
 class TAppCommand;
@@ -11,6 +15,10 @@ class TAppCommand;
 // packs and the font tables are static objects of their own modules.
 extern TZunVolumeInfos* VolumeInfos;
 extern TZKRForm_AppTab* AppTab;
+extern TZKRForm_ExtTab* ExtTab;
+extern TZKRSettingForm_DirTab* SettingDirTab;
+extern TZKRSettingForm_ExtTab* SettingExtTab;
+extern TZKRSettingForm_FileAttrTab* SettingFileAttrTab;
 extern TAppConfigs* AppConfigs;
 extern TZKRAppOptions* AppOptions;
 extern TAppCommand* AppCommand;

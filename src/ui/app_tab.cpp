@@ -12,10 +12,10 @@
 #include "startup/global_objects.h"
 #include "ui/main_window.h"
 #include "ui/progress_dialog.h"
+#include "ui/progress_run.h"
 #include "util/file_time.h"
 #include "util/format_size.h"
 #include "util/pump_messages.h"
-#include "widgets/do_modal.h"
 #include "widgets/image_button.h"
 
 namespace {
@@ -25,9 +25,6 @@ constexpr std::array<quint32, 8> kCategoryBits = {1, 2, 4, 8, 16, 32, 64, 512};
 // Temporary files, temporary internet files, recycled files.
 constexpr quint32 kRecommendedBits = 1 | 2 | 4;
 constexpr quint32 kRecycleBinBit = 4;
-// The status line and the list follow a scan at this pace rather than per
-// file: a repaint per file would cost more than the scan.
-constexpr qint64 kRefreshMs = 80;
 
 const QString* CategoryNameVar(quint32 ABit) { return AppCategoryNameVar(AppCategoryId(ABit)); }
 
@@ -139,29 +136,10 @@ void TZKRForm_AppTab::EmptyRecycleBin() {
   FModel.Publish();
 }
 
-void TZKRForm_AppTab::RunProgress(quint32 ACommand, std::function<void()> AStart, bool AStopsScan) {
-  if (!FProgressForm) FProgressForm = new TfrmZKRProgress;
-  FProgressForm->SetCommand(ACommand);
-  FProgressForm->OnStart = [AStart](QObject*) { AStart(); };
-  FProgressForm->OnCancel = [this, AStopsScan](QObject*, bool& AAllow) {
-    if (!AStopsScan) return;
-    if (FQuillo) FQuillo->StopScan();
-    AAllow = false;
-  };
-  FProgressForm->SetQuillo(FQuillo);
-  struct TFree {
-    TfrmZKRProgress*& Form;
-    ~TFree() {
-      delete Form;
-      Form = nullptr;
-    }
-  } freeAfterwards{FProgressForm};
-  ShowModalChild(FProgressForm, MainWindow, true);
-}
-
 void TZKRForm_AppTab::Scan() {
   ReinitVT();
-  RunProgress(TfrmZKRProgress::kScan, [this] { ProgressStartScan(); }, true);
+  RunProgressDialog(FProgressForm, TfrmZKRProgress::kScan, FQuillo, [this] { ProgressStartScan(); },
+                    StopScanOnCancel(FQuillo));
 }
 
 void TZKRForm_AppTab::ProgressStartScan() {
@@ -189,7 +167,7 @@ void TZKRForm_AppTab::CleanerScanning(quint32 AScanType, const QString& AFileNam
   FModel.AppendFile(category, AFileName, entry ? entry->size : qint64(ASize),
                     entry ? entry->Identity() : platform::FileIdentity{}, AScanType != kRecycleBinBit);
   if (AScanType != kRecycleBinBit) FModel.SetFileCheckNotified(category, FModel.FileCount(category) - 1, true);
-  if (FLastRefresh.elapsed() >= kRefreshMs) RefreshScanView(AFileName);
+  if (FLastRefresh.elapsed() >= kListRefreshMs) RefreshScanView(AFileName);
 }
 
 // The category rows show the cleaner's running totals; the dialog the grand
@@ -203,17 +181,7 @@ void TZKRForm_AppTab::RefreshScanView(const QString& AFileName) {
     SetCategoryTotals(category, result->FilesCount, result->FileSize);
   }
   FModel.Publish();
-  if (!FProgressForm) return;
-  const std::vector<FormatArg> totals = {FormatArg::Int(FQuillo->ScanTotalFilesCount()),
-                                         FormatArg::Text(FormatSize(FQuillo->ScanTotalFilesSize()))};
-  if (AFileName.isNull()) {
-    FProgressForm->Status().Reload(&STR_ZKRForm_5, totals);
-  } else {
-    std::vector<FormatArg> args = totals;
-    args.push_back(FormatArg::Text(AFileName));
-    FProgressForm->Status().Reload(&STR_ZKRForm_4, args);
-  }
-  FProgressForm->RefreshStatus();
+  if (FProgressForm) ShowScanStatus(*FProgressForm, *FQuillo, AFileName);
 }
 
 void TZKRForm_AppTab::SetCategoryTotals(int ACategory, int AFiles, qint64 ASize) {
@@ -232,7 +200,7 @@ void TZKRForm_AppTab::Clean() {
   if (!FScanVT) return;
   FLeftFiles = TLeftFiles();
   if (NeedEmptyRecycleBin()) EmptyRecycleBin();
-  RunProgress(TfrmZKRProgress::kClean, [this] { ProgressStartClean(); }, false);
+  RunProgressDialog(FProgressForm, TfrmZKRProgress::kClean, FQuillo, [this] { ProgressStartClean(); }, nullptr);
 }
 
 int TZKRForm_AppTab::CountFilesToClean() const {
@@ -264,9 +232,7 @@ void TZKRForm_AppTab::ProgressStartClean() {
   for (int c = 0; c < FModel.CategoryCount(); ++c) FScanVT->setExpanded(FModel.CategoryIndex(c), expanded[size_t(c)]);
   if (deleted) AppOptions->SetLastCleanTime(CurrentUtcFileTime());
   if (!FProgressForm) return;
-  if (FLeftFiles.Count() > 0)
-    FProgressForm->LeftFiles().Reload(&STR_ZKRProgressForm_4,
-                                      {FormatArg::Int(FLeftFiles.Count()), FormatArg::Text(FLeftFiles.Reasons())});
+  ShowLeftFiles(*FProgressForm, FLeftFiles);
   FProgressForm->EndProgress();
 }
 
@@ -302,11 +268,5 @@ void TZKRForm_AppTab::CleanCategory(int ACategory, int& ioVisited, bool& ioDelet
 }
 
 void TZKRForm_AppTab::ShowCleanProgress(int AVisited) {
-  if (!FProgressForm) return;
-  if (FFilesToClean > 0) FProgressForm->SetPercentage(qMin(99, int(qint64(AVisited) * 100 / FFilesToClean)));
-  if (FLastRefresh.isValid() && FLastRefresh.elapsed() < kRefreshMs) return;
-  FLastRefresh.start();
-  FProgressForm->Status().Reload(&STR_ZKRForm_2, {FormatArg::Int(FQuillo->CleanTotalFilesCount()),
-                                                  FormatArg::Text(FormatSize(FQuillo->CleanTotalFilesSize()))});
-  FProgressForm->RefreshStatus();
+  if (FProgressForm) ::ShowCleanProgress(*FProgressForm, *FQuillo, AVisited, FFilesToClean, FLastRefresh);
 }

@@ -55,7 +55,6 @@ class TZKRForm_AppTab {
   void StoreCheckedCategories();
   void AddCategoryRow(quint32 ABit);
   void AssignMarks(const std::function<bool(quint32 ABit)>& AChecked);
-  void RunProgress(quint32 ACommand, std::function<void()> AStart, bool AStopsScan);
   void CleanerBeginScan();
   void CleanerScanning(quint32 AScanType, const QString& AFileName, quint32 ASize);
   void CleanerEndScan();

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTreeView>
 
 #include "engine/app_cleaner.h"
@@ -18,6 +19,7 @@
 #include "startup/suite_broadcast.h"
 #include "ui/about_dialog.h"
 #include "ui/app_tab.h"
+#include "ui/ext_tab.h"
 #include "ui/art.h"
 #include "ui/help_window.h"
 #include "ui/link_layout.h"
@@ -73,6 +75,11 @@ TfrmZKR::~TfrmZKR() {
     AppTab->SetScanVT(nullptr);
     AppTab->SetQuillo(nullptr);
   }
+  if (ExtTab) {
+    ExtTab->SetOptVT(nullptr);
+    ExtTab->SetScanVT(nullptr);
+    ExtTab->SetQuillo(nullptr);
+  }
   if (MainWindow == this) MainWindow = nullptr;
 }
 
@@ -85,6 +92,7 @@ void TfrmZKR::FormCreate() {
     AppTab->SetQuillo(FAppCleaner);
     AppTab->ReinitVT();
   }
+  BindExtPage();
   btnHelp->OnClick = [this](QObject*) { actHelpFileExecute(); };
   btnMinimize->OnClick = [this](QObject*) { setWindowState(windowState() | Qt::WindowMinimized); };
   btnClose->OnClick = [this](QObject*) { close(); };
@@ -105,6 +113,19 @@ void TfrmZKR::FormCreate() {
   QObject::connect(actHelpAbout, &QAction::triggered, this, [this] { actHelpAboutExecute(); });
 }
 
+void TfrmZKR::BindExtPage() {
+  if (ExtTab) {
+    ExtTab->SetOptVT(lstExtOptions);
+    ExtTab->SetScanVT(lstExtScan);
+    ExtTab->SetQuillo(FExtCleaner);
+    ExtTab->ReinitOptVT();
+  }
+  btnExtScan->OnClick = [this](QObject*) { actExtScanExecute(); };
+  btnExtClean->OnClick = [this](QObject*) { actExtCleanExecute(); };
+  lblExtSelectAll->OnClick = [](QObject*) { if (ExtTab) ExtTab->SelectAll(); };
+  lblExtSelectNone->OnClick = [](QObject*) { if (ExtTab) ExtTab->SelectNone(); };
+}
+
 void TfrmZKR::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
   RefreshMultiLangs();
@@ -121,7 +142,10 @@ void TfrmZKR::CMVisibleChanged() {
   ChangePage(TPage::tabApp);
 }
 
+// The extension page's working rules go into the options before the
+// options file is written.
 void TfrmZKR::closeEvent(QCloseEvent* AEvent) {
+  if (ExtTab) ExtTab->ClearOptVT();
   MainWindow = nullptr;
   AEvent->accept();
 }
@@ -151,6 +175,7 @@ void TfrmZKR::RefreshMultiLangs() {
   imgStartPageAdvs->setToolTip(STR_Others_Advs_Hint);
   RefreshStatus();
   if (AppTab) AppTab->RefreshMultiLangs();
+  if (ExtTab) ExtTab->RefreshMultiLangs();
   lstAppScan->viewport()->update();
   lstExtOptions->viewport()->update();
   LayoutLinks();
@@ -210,6 +235,17 @@ void TfrmZKR::actAppCleanExecute() {
     ~TRestore() { Window->RefreshStatus(); }
   } restoreAfterwards{this};
   if (yes && AppTab) AppTab->Clean();
+}
+
+void TfrmZKR::actExtScanExecute() {
+  if (ExtTab) ExtTab->Scan();
+}
+
+// No question here: the page lists exactly the files the user's own rules
+// chose. The status line shows the new clean time.
+void TfrmZKR::actExtCleanExecute() {
+  if (ExtTab) ExtTab->Clean();
+  RefreshStatus();
 }
 
 void TfrmZKR::imgStartPageAdvsClick() { RunProgram(KarbinProgram(), QString(), 1); }

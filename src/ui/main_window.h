@@ -9,6 +9,7 @@
 class QAction;
 class QMenu;
 class QStackedWidget;
+class QTableView;
 class QTreeView;
 
 class TZKRAppCleaner;
@@ -24,7 +25,9 @@ class TZunURLLabel;
 // two buttons, a promotional picture and a status line that tells when files
 // were last cleaned. The pages' logic lives in their controllers (AppTab); the
 // window lays out the controls, keeps their texts in the current language and
-// forwards the pages' events.
+// forwards the pages' events. The options
+// list of the extension page edits its rules in place or in the settings
+// dialog (ExtTab).
 class TfrmZKR : public QWidget {
  public:
   TfrmZKR();
@@ -64,7 +67,7 @@ class TfrmZKR : public QWidget {
   TZunImageButton* btnAppClean = nullptr;
   // Extension-files page.
   TZunLabel* lblExtOptionsHint = nullptr;
-  QTreeView* lstExtOptions = nullptr;
+  QTableView* lstExtOptions = nullptr;
   TZunLabel* lblExtScanListHint = nullptr;
   QTreeView* lstExtScan = nullptr;
   TZunURLLabel* lblExtSelectAll = nullptr;
@@ -100,6 +103,9 @@ class TfrmZKR : public QWidget {
   void actHelpAboutExecute();
   void actAppScanExecute();
   void actAppCleanExecute();
+  void actExtScanExecute();
+  void actExtCleanExecute();
+  void BindExtPage();
   void imgStartPageAdvsClick();
   void LangMenuItemClick(int APosition);
 

@@ -4,9 +4,12 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTreeView>
 
 #include "ui/art.h"
+#include "ui/control_factory.h"
 #include "ui/main_window.h"
 #include "ui/ui_font.h"
 #include "widgets/control_extras.h"
@@ -17,62 +20,6 @@
 #include "widgets/zun_image.h"
 
 namespace {
-
-const QColor kLinkColor(0, 0, 255);
-const QColor kLinkDisabledColor(128, 128, 128);
-
-TZunImageButton* NewImageButton(QWidget* AParent, const QString& AName, const QString& AFamily, QRect AGeometry) {
-  auto* button = new TZunImageButton(AParent);
-  button->setObjectName(AName);
-  SetArtPictures(button, AFamily);
-  button->SetTransparent(true);
-  button->setGeometry(AGeometry);
-  return button;
-}
-
-TZunImageButton* NewCommandButton(QWidget* AParent, const QString& AName, QRect AGeometry) {
-  TZunImageButton* button = NewImageButton(AParent, AName, QStringLiteral("button"), AGeometry);
-  button->SetFont(TahomaFont(11, true));
-  button->setCursor(Qt::PointingHandCursor);
-  return button;
-}
-
-TZunLabel* NewLabel(QWidget* AParent, const QString& AName, QPoint APlace) {
-  auto* label = new TZunLabel(AParent);
-  label->setObjectName(AName);
-  label->SetFont(TahomaFont(11));
-  label->SetMoveHandler(false);
-  label->move(APlace);
-  return label;
-}
-
-TZunURLLabel* NewLink(QWidget* AParent, const QString& AName, QPoint APlace) {
-  auto* link = new TZunURLLabel(AParent);
-  link->setObjectName(AName);
-  QFont font = TahomaFont(11).Font;
-  font.setUnderline(true);
-  link->SetFont(TZunFont{font, kLinkColor});
-  link->SetFontHover(TZunFont{font, kLinkColor.darker(150)});
-  link->SetFontDisabled(TZunFont{font, kLinkDisabledColor});
-  link->SetFontsFlags({zmfDisabled});
-  link->setCursor(Qt::PointingHandCursor);
-  link->move(APlace);
-  return link;
-}
-
-// The lists: check boxes, no header, rows of one height (a million rows lay
-// out without asking each one for its size), no editing.
-QTreeView* NewList(QWidget* AParent, const QString& AName, QRect AGeometry) {
-  auto* list = new QTreeView(AParent);
-  list->setObjectName(AName);
-  list->setHeaderHidden(true);
-  list->setUniformRowHeights(true);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setExpandsOnDoubleClick(true);
-  list->setFont(TahomaFont(11).Font);
-  list->setGeometry(AGeometry);
-  return list;
-}
 
 QWidget* NewWhitePage(QStackedWidget* APages) {
   auto* page = new QWidget(APages);
@@ -85,6 +32,40 @@ QWidget* NewWhitePage(QStackedWidget* APages) {
   // the stack lays its pages out.
   page->setGeometry(APages->rect());
   return page;
+}
+
+// Cells drawn without the focus look: the options list shows no current
+// cell, only its rules.
+class TNoFocusDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+    QStyledItemDelegate::initStyleOption(AOption, AIndex);
+    AOption->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+// The options list: two columns in a grid, no header, no selection or focus
+// look; editing is started by the page (ExtTab), not by the view.
+QTableView* NewOptionsList(QWidget* AParent, QRect AGeometry) {
+  auto* list = new QTableView(AParent);
+  list->setObjectName(QStringLiteral("lstExtOptions"));
+  list->horizontalHeader()->hide();
+  list->verticalHeader()->hide();
+  list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list->verticalHeader()->setDefaultSectionSize(21);
+  list->horizontalHeader()->setDefaultSectionSize(188);
+  list->horizontalHeader()->setStretchLastSection(true);
+  list->setShowGrid(true);
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setWordWrap(false);
+  list->setItemDelegate(new TNoFocusDelegate(list));
+  list->setFont(TahomaFont(11).Font);
+  list->setGeometry(AGeometry);
+  return list;
 }
 
 }  // namespace
@@ -169,13 +150,13 @@ void TfrmZKR::BuildAppPage() {
   btnAppClean->setEnabled(false);
 }
 
-// The page's controls, still without their logic: disabled and empty.
+// Clean and the links wait for results, Scan for folders and extensions.
 void TfrmZKR::BuildExtPage() {
   lblExtOptionsHint = NewLabel(tabExt, QStringLiteral("lblExtOptionsHint"), QPoint(8, 16));
-  lstExtOptions = NewList(tabExt, QStringLiteral("lstExtOptions"), QRect(8, 32, 724, 106));
-  lstExtOptions->setRootIsDecorated(false);
+  lstExtOptions = NewOptionsList(tabExt, QRect(8, 32, 724, 106));
   lblExtScanListHint = NewLabel(tabExt, QStringLiteral("lblExtScanListHint"), QPoint(8, 153));
   lstExtScan = NewList(tabExt, QStringLiteral("lstExtScan"), QRect(8, 169, 724, 173));
+  lstExtScan->setRootIsDecorated(false);
   lblExtSelectAll = NewLink(tabExt, QStringLiteral("lblExtSelectAll"), QPoint(8, 348));
   lblExtSelectNone = NewLink(tabExt, QStringLiteral("lblExtSelectNone"), QPoint(79, 348));
   btnExtScan = NewCommandButton(tabExt, QStringLiteral("btnExtScan"), QRect(516, 364, 100, 26));

@@ -69,6 +69,9 @@ QMessageBox::StandardButton EscapeButtonOf(const std::vector<TButtonAnswer>& ABu
 int ShowToolkitMessageBox(QWidget* AOwner, const QString& AText, const QString& ACaption, quint32 AType) {
   const std::vector<TButtonAnswer> buttons = ButtonsOf(AType);
   QMessageBox box(IconOf(AType), ACaption, AText, QMessageBox::NoButton, AOwner);
+  // The window's icon name carries the text too: window lists and
+  // assistive tools read it there.
+  box.setWindowIconText(AText);
   for (const TButtonAnswer& b : buttons) box.addButton(b.Button);
   const size_t defaultIndex = (AType >> 8) & 0xF;
   box.setDefaultButton(buttons[defaultIndex < buttons.size() ? defaultIndex : 0].Button);

@@ -14,6 +14,20 @@ driver_cleanup() {
 }
 trap driver_cleanup EXIT
 
+# Ends a test: the reason, the program's windows, and (with E2E_GRABS set to
+# a folder) a picture of the screen.
+fail() {
+  echo "FAIL: $*" >&2
+  local w
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do echo "window: $(xdotool getwindowname "$w")" >&2; done
+  if [ -n "${E2E_GRABS:-}" ]; then
+    mkdir -p "$E2E_GRABS"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$E2E_GRABS/fail.png" 2>/dev/null || true
+  fi
+  exit 1
+}
+step() { echo "-- $*"; }
+
 # Runs a command every 0.1 s until it succeeds, at most 10 s.
 wait_for() {
   for _ in $(seq 100); do
@@ -34,6 +48,15 @@ make_program_folder() {  # $1: built program folder, $2: new folder, $3: languag
   printf '[General]\r\nLanguageID=%s\r\n[Quillo]\r\nTempMinAgeHours=0\r\n' "$3" >"$2/Config/Config.ini"
 }
 
+# Private user folders under $WORK (temporary, cache, home, data, config,
+# runtime), so that nothing of the machine is scanned or cleaned.
+use_private_user_folders() {
+  mkdir -p "$WORK/tmp" "$WORK/cache" "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/run"
+  chmod 700 "$WORK/run"
+  export TMPDIR=$WORK/tmp XDG_CACHE_HOME=$WORK/cache HOME=$WORK/home XDG_DATA_HOME=$WORK/data
+  export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run LANG=C.UTF-8 LC_ALL=C.UTF-8
+}
+
 # Real key presses into a window, made active first.
 key_to() {
   local window=$1
@@ -42,12 +65,18 @@ key_to() {
   xdotool key "$@"
 }
 
-# A click at client coordinates of the main window.
-click_at() {
+# A click at client coordinates of a window.
+click_in() {  # $1: window, $2, $3: x, y
   local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
 }
+
+# A click at client coordinates of the main window.
+click_at() { click_in "$MAIN" "$@"; }
+
+# The visible window whose whole name is $1 (a pattern), if any.
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 
 # The pointer off every window, so that no control shows its hover look.
 park_pointer() {
@@ -63,6 +92,31 @@ click_minimize() { click_at $((722 + 12)) $((5 + 12)); }
 click_close() { click_at $((748 + 12)) $((5 + 12)); }
 # The first row of the application-files list.
 click_list() { click_at $((17 + 8 + 300)) $((140 + 33 + 8)); }
+
+# The extension-files page: its tab, the rule column of a row of the options
+# list (0 folders, 1 extensions, 2 attributes, 3 days), its first result row.
+click_ext_tab() { click_at $((149 + 65)) $((110 + 15)); }
+click_rule() { click_at $((17 + 8 + 188 + 150)) $((140 + 32 + 11 + 21 * $1)); }
+click_ext_list() { click_at $((17 + 8 + 300)) $((140 + 169 + 8)); }
+
+# The settings dialog's controls, by its client coordinates (the sheet starts
+# at 9, 39). $SETTINGS is the dialog.
+SETTINGS=
+click_setting() { click_in "$SETTINGS" $((9 + $1)) $((39 + $2)); }
+click_dir_edit() { click_setting 225 268; }
+click_dir_add() { click_setting 420 320; }
+click_dir_subfolders() { click_setting 16 293; }
+click_dir_list_header() { click_setting 100 54; }
+click_ext_edit() { click_setting 240 290; }
+click_ext_add() { click_setting 419 319; }
+click_apply() { click_setting 182 427; }
+click_cancel() { click_setting 298 427; }
+
+# Replaces the text of the focused edit box.
+type_text() {
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$1"
+}
 
 # A language from the help menu's language submenu of the main window.
 choose_language() {  # $1: Down presses in the submenu (packs: 1031, 1033, 2052)

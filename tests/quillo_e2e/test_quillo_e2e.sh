@@ -10,20 +10,12 @@ BIN_DIR=$(readlink -f "$1")
 WORK=$(mktemp -d)
 . "$(dirname "$(readlink -f "$0")")/quillo_driver.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-step() { echo "-- $*"; }
-
 # A private program folder (the real binary, its packs and pictures) and
 # private user folders, so that nothing of the machine is scanned or cleaned.
 PROG=$WORK/prog
 make_program_folder "$BIN_DIR" "$PROG" 1033
-mkdir -p "$WORK/tmp" "$WORK/cache/app" "$WORK/home" "$WORK/data" "$WORK/config" "$WORK/run"
-chmod 700 "$WORK/run"
-export TMPDIR=$WORK/tmp XDG_CACHE_HOME=$WORK/cache HOME=$WORK/home XDG_DATA_HOME=$WORK/data
-export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run LANG=C.UTF-8 LC_ALL=C.UTF-8
+use_private_user_folders
+mkdir -p "$WORK/cache/app"
 
 # Temporary files (the age test is off in the configuration); one of them
 # held open by another process. The cache category holds one file only: the
@@ -37,7 +29,6 @@ HOLDER_PID=$!
 OPTIONS=$PROG/data/ZQMOptions.xml
 CONFIG=$PROG/Config/Config.ini
 
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 # A picture of a window (or of rows of it) as a checksum.
 snapshot_of() {
   park_pointer

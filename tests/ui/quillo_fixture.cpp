@@ -11,6 +11,10 @@
 #include "options/app_options.h"
 #include "startup/global_objects.h"
 #include "ui/app_tab.h"
+#include "ui/ext_tab.h"
+#include "ui/setting_dir_tab.h"
+#include "ui/setting_ext_tab.h"
+#include "ui/setting_file_attr_tab.h"
 #include "ui/progress_dialog.h"
 #include "localisation/string_table.h"
 #include "widgets/image_button.h"
@@ -26,6 +30,10 @@ QuilloFixture::QuilloFixture() {
   for (const auto& [name, folder] : env)
     FEnv.push_back(std::make_unique<ScopedEnv>(name, tree.Path(folder).toUtf8().constData()));
   AppTab = new TZKRForm_AppTab;
+  ExtTab = new TZKRForm_ExtTab;
+  SettingDirTab = new TZKRSettingForm_DirTab;
+  SettingExtTab = new TZKRSettingForm_ExtTab;
+  SettingFileAttrTab = new TZKRSettingForm_FileAttrTab;
   AppConfigs = new TAppConfigs(tree.Path("prog"));
   // The tests' files are fresh; the age test of the temporary folder would
   // keep them all.
@@ -42,6 +50,14 @@ QuilloFixture::~QuilloFixture() {
   AppOptions = nullptr;
   delete AppConfigs;
   AppConfigs = nullptr;
+  delete SettingFileAttrTab;
+  SettingFileAttrTab = nullptr;
+  delete SettingExtTab;
+  SettingExtTab = nullptr;
+  delete SettingDirTab;
+  SettingDirTab = nullptr;
+  delete ExtTab;
+  ExtTab = nullptr;
   delete AppTab;
   AppTab = nullptr;
 }
@@ -71,8 +87,9 @@ void TWindowAnswerer::Answer() {
     if (!window->isVisible()) continue;
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
       Questions << box->text();
-      if (QAbstractButton* button = box->button(FAnswer == IDYES ? QMessageBox::Yes : QMessageBox::No))
-        button->click();
+      QAbstractButton* button = box->button(FAnswer == IDYES ? QMessageBox::Yes : QMessageBox::No);
+      if (!button) button = box->button(QMessageBox::Ok);
+      if (button) button->click();
       return;
     }
     auto* progress = dynamic_cast<TfrmZKRProgress*>(window);

@@ -30,7 +30,7 @@ class QuilloFixture {
 };
 
 // Answers the windows that a step opens while it runs: message boxes with
-// the given button, and a finished progress dialog by its button (after
+// the given button (OK where that is the only one), and a finished progress dialog by its button (after
 // noting its text) with Esc.
 class TWindowAnswerer {
  public:

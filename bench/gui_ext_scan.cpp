@@ -1,0 +1,67 @@
+// The extension-files page's scan in the real main window (offscreen):
+//   gui_ext_scan TREE EXT
+// scans TREE with its subfolders for names ending in EXT through the page,
+// its progress dialog and its result list, and prints one line:
+//   rows=N page_ms=T work_ms=W rss_kb_before=A rss_kb_after=B
+// as gui_scan does for the application-files page; gui_ext_bench.sh compares
+// it with find on the same tree.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "config/app_configs.h"
+#include "gui_bench_support.h"
+#include "options/app_options.h"
+#include "startup/global_objects.h"
+#include "ui/app_tab.h"
+#include "ui/ext_tab.h"
+#include "ui/main_window.h"
+#include "widgets/image_button.h"
+
+namespace {
+
+constexpr qint64 kStartDelayMs = 300;
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: gui_ext_scan TREE EXT\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QTemporaryDir program;
+  AppTab = new TZKRForm_AppTab;
+  ExtTab = new TZKRForm_ExtTab;
+  AppConfigs = new TAppConfigs(program.path());
+  AppOptions = new TZKRAppOptions(AppConfigs->DataPath());
+  AppOptions->ClearDirs();
+  AppOptions->AddDir(QString::fromLocal8Bit(argv[1]), true, true);
+  AppOptions->ClearExts();
+  AppOptions->AddExt(QString::fromLocal8Bit(argv[2]), true, true);
+  AppOptions->SetIgnoreInDays(0);
+  auto* window = new TfrmZKR;
+  window->show();
+  QTimer answerer;
+  AnswerQuestions(answerer);
+  QApplication::processEvents();
+  window->ChangePage(TfrmZKR::TPage::tabExt);
+
+  const qint64 before = ResidentKb();
+  QElapsedTimer clock;
+  clock.start();
+  window->btnExtScan->Click();
+  const qint64 pageMs = clock.elapsed();
+  const qint64 after = ResidentKb();
+  std::printf("rows=%d page_ms=%lld work_ms=%lld rss_kb_before=%lld rss_kb_after=%lld\n",
+              ExtTab->ScanModel().rowCount(), pageMs, pageMs - kStartDelayMs, before, after);
+  delete window;
+  delete AppOptions;
+  delete AppConfigs;
+  delete ExtTab;
+  delete AppTab;
+  return 0;
+}

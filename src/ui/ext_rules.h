@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The text forms in which the extension-files page shows and edits its four
+// rules. Decoding then encoding normalises a text: duplicates, blanks and
+// unknown attribute words go, attribute words come in a fixed order.
+struct TOptDir {
+  QString Path;
+  bool IncludeSub = false;
+};
+using TOptDirList = std::vector<TOptDir>;
+
+// "PATH|True;PATH|False;" ...
+QString EncodeDirs(const TOptDirList& ADirs);
+// A piece without a bar (or with the bar at 0 or 1) is a folder without
+// subfolders; the first of two equal folders stays (host path comparison).
+TOptDirList DecodeDirs(const QString& AText);
+// "EXT;EXT;" ...
+QString EncodeExts(const QStringList& AExts);
+// Extensions compare with ASCII letters folded; the first stays.
+QStringList DecodeExts(const QString& AText);
+// "NORMAL;HIDDEN;READONLY;SYSTEM;ARCHIVE;ENCRYPTED;" for the bits set, in
+// that order; a mask with none of them is "NORMAL".
+QString EncodeFileAttr(quint32 AMask);
+// Unknown words are ignored; nothing known gives NORMAL (0x80).
+quint32 DecodeFileAttr(const QString& AText);
+QString EncodeDays(qint32 ADays);
+// A text that is not a whole number, and any number below 1, gives 0.
+qint32 DecodeDays(const QString& AText);
+
+// Whether two texts name the same folder: host path comparison, a trailing
+// separator ignored.
+bool SameDir(const QString& A, const QString& B);
+// Whether the list holds the folder (host path comparison) or the extension
+// (ASCII letters folded).
+bool ContainsDir(const TOptDirList& ADirs, const QString& APath);
+bool ContainsExt(const QStringList& AExts, const QString& AExt);

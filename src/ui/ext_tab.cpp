@@ -1,0 +1,188 @@
+#include "ui/ext_tab.h"
+
+#include <QTreeView>
+
+#include "engine/ext_cleaner.h"
+#include "localisation/string_table.h"
+#include "options/app_options.h"
+#include "platform/delete_file.h"
+#include "startup/global_objects.h"
+#include "ui/main_window.h"
+#include "ui/opt_vt_editor.h"
+#include "ui/progress_dialog.h"
+#include "ui/progress_run.h"
+#include "util/file_time.h"
+#include "util/pump_messages.h"
+#include "widgets/image_button.h"
+#include "widgets/url_label.h"
+
+namespace {
+
+// Messages are pumped once every this many found files.
+constexpr qint32 kPumpEvery = 30;
+
+}  // namespace
+
+TZKRForm_ExtTab::TZKRForm_ExtTab() {
+  FScanModel.OnChecked = [this](int) { UpdateCleanControls(); };
+  NewOptVTEditor();
+}
+
+// The editor's controls live on the list it edits: a new list, a new editor.
+void TZKRForm_ExtTab::NewOptVTEditor() {
+  FOptVTEditor = std::make_unique<TOptVTEditor>();
+  FOptVTEditor->OnOpenSettings = [this] { OpenSettings(); };
+  FOptVTEditor->OnCommitEdit = [this] {
+    CommitEdit();
+    EndEdit();
+  };
+  FOptVTEditor->OnEndEdit = [this] {
+    // The focus goes back to the list, which commits the text.
+    if (FOptVT) FOptVT->setFocus();
+  };
+}
+
+TZKRForm_ExtTab::~TZKRForm_ExtTab() { delete FProgressForm; }
+
+void TZKRForm_ExtTab::SetQuillo(TZKRExtCleaner* AValue) {
+  FQuillo = AValue;
+  if (!FQuillo) return;
+  FQuillo->SetOnBeginScan([this](QObject*) { CleanerBeginScan(); });
+  FQuillo->SetOnScanning([this](TZKRExtCleanerScanFileItem* AItem) { CleanerScanning(AItem); });
+  FQuillo->SetOnEndScan([this](QObject*) { CleanerEndScan(); });
+}
+
+void TZKRForm_ExtTab::SetScanVT(QTreeView* AValue) {
+  FScanVT = AValue;
+  if (FScanVT) FScanVT->setModel(&FScanModel);
+}
+
+void TZKRForm_ExtTab::RefreshMultiLangs() {
+  FOptModel.TitlesChanged();
+  if (FProgressForm) FProgressForm->RefreshMultiLangs();
+}
+
+void TZKRForm_ExtTab::ReinitScanVT() { ClearScanVT(); }
+
+void TZKRForm_ExtTab::ClearScanVT() {
+  if (FScanModel.FileCount() > 0) FScanModel.Clear();
+}
+
+void TZKRForm_ExtTab::SelectAll() {
+  FScanModel.AssignAll(true);
+  if (FScanVT) FScanVT->viewport()->update();
+}
+
+void TZKRForm_ExtTab::SelectNone() {
+  FScanModel.AssignAll(false);
+  if (FScanVT) FScanVT->viewport()->update();
+}
+
+void TZKRForm_ExtTab::UpdateCleanControls() {
+  if (!MainWindow) return;
+  const bool enable = FScanVT && FScanModel.CheckedCount() > 0;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{MainWindow->btnExtClean, MainWindow->lblExtSelectAll, MainWindow->lblExtSelectNone})
+    control->setEnabled(enable);
+}
+
+void TZKRForm_ExtTab::UpdateScanButton() {
+  if (MainWindow) MainWindow->btnExtScan->setEnabled(!FOptDirList.empty() && !FOptExtList.isEmpty());
+}
+
+void TZKRForm_ExtTab::Scan() {
+  ReinitScanVT();
+  struct TAfter {
+    TZKRForm_ExtTab* Page;
+    ~TAfter() { Page->UpdateCleanControls(); }
+  } updateAfterwards{this};
+  RunProgressDialog(FProgressForm, TfrmZKRProgress::kScan, FQuillo, [this] { ProgressStartScan(); },
+                    StopScanOnCancel(FQuillo));
+}
+
+void TZKRForm_ExtTab::ProgressStartScan() {
+  if (!FQuillo) return;
+  TZKRExtScanOption& options = *FQuillo->ScanOptions();
+  options.SetFileAttribute(FOptFileAttr);
+  options.SetIgnoreInDays(FOptIgnoreDays);
+  options.ClearDirs();
+  for (const TOptDir& dir : FOptDirList) options.AddDir(dir.Path, dir.IncludeSub);
+  options.ClearExts();
+  for (const QString& ext : FOptExtList) options.AddExt(ext);
+  FQuillo->DoScan(1024);
+  if (FProgressForm) FProgressForm->Close();
+}
+
+void TZKRForm_ExtTab::CleanerBeginScan() {
+  FLastRefresh.start();
+  if (!FProgressForm) return;
+  FProgressForm->Status().Reload(&STR_ZKRProgressForm_2);
+  FProgressForm->SetPercentage(0);
+  FProgressForm->RefreshStatus();
+}
+
+// The rows and the status reach the screen at the list's refresh pace.
+void TZKRForm_ExtTab::CleanerScanning(TZKRExtCleanerScanFileItem* AItem) {
+  if (FScanningCounter > kPumpEvery) {
+    FScanningCounter = 0;
+    PumpMessages();
+  }
+  ++FScanningCounter;
+  FScanModel.AppendFile(AItem);
+  if (FLastRefresh.elapsed() < kListRefreshMs) return;
+  FLastRefresh.restart();
+  FScanModel.Publish();
+  if (FProgressForm) ShowScanStatus(*FProgressForm, *FQuillo, AItem->FullFileName());
+}
+
+void TZKRForm_ExtTab::CleanerEndScan() {
+  FScanModel.Publish();
+  if (!FProgressForm) return;
+  ShowScanStatus(*FProgressForm, *FQuillo, QString());
+  FProgressForm->EndProgress();
+}
+
+void TZKRForm_ExtTab::Clean() {
+  FLeftFiles = TLeftFiles();
+  if (FQuillo) {
+    FQuillo->SetCleanTotalFilesCount(0);
+    FQuillo->SetCleanTotalFilesSize(0);
+  }
+  struct TAfter {
+    TZKRForm_ExtTab* Page;
+    ~TAfter() { Page->UpdateCleanControls(); }
+  } updateAfterwards{this};
+  RunProgressDialog(FProgressForm, TfrmZKRProgress::kClean, FQuillo, [this] { ProgressStartClean(); }, nullptr);
+}
+
+// A file the safe delete refuses keeps its row, stays checked and counts as
+// left over; the records stay with the cleaner either way.
+void TZKRForm_ExtTab::ProgressStartClean() {
+  if (!FScanVT || !FQuillo) return;
+  const int total = FScanModel.CheckedCount();
+  int visited = 0;
+  bool deleted = false;
+  platform::FileDeleter deleter;
+  FLastRefresh.invalidate();
+  for (int r = 0; r < FScanModel.FileCount(); ++r) {
+    if (!FScanModel.Checked(r)) continue;
+    PumpMessages();
+    ++visited;
+    const TZKRExtCleanerScanFileItem* item = FScanModel.File(r);
+    const platform::DeleteResult result = deleter.Delete(item->FullFileName(), item->Identity());
+    if (result == platform::DeleteResult::Deleted) {
+      deleted = true;
+      FQuillo->SetCleanTotalFilesCount(FQuillo->CleanTotalFilesCount() + 1);
+      FQuillo->SetCleanTotalFilesSize(FQuillo->CleanTotalFilesSize() + qint64(item->FileSize()));
+      FScanModel.MarkDeleted(r);
+    } else {
+      FLeftFiles.Add(result);
+    }
+    if (FProgressForm) ShowCleanProgress(*FProgressForm, *FQuillo, visited, total, FLastRefresh);
+  }
+  FScanModel.CompactDeleted();
+  if (deleted && AppOptions) AppOptions->SetLastCleanTime(CurrentUtcFileTime());
+  if (!FProgressForm) return;
+  ShowLeftFiles(*FProgressForm, FLeftFiles);
+  FProgressForm->EndProgress();
+}

@@ -1,0 +1,59 @@
+#include "ui/progress_run.h"
+
+#include "engine/base_cleaner.h"
+#include "localisation/string_table.h"
+#include "ui/left_files.h"
+#include "ui/main_window.h"
+#include "util/format_size.h"
+#include "widgets/do_modal.h"
+
+void RunProgressDialog(TfrmZKRProgress*& ioForm, quint32 ACommand, TZKRBaseCleaner* ACleaner,
+                       std::function<void()> AStart, TfrmZKRProgress::TVarBooleanEvent ACancel) {
+  if (!ioForm) ioForm = new TfrmZKRProgress;
+  ioForm->SetCommand(ACommand);
+  ioForm->OnStart = [AStart = std::move(AStart)](QObject*) { AStart(); };
+  ioForm->OnCancel = std::move(ACancel);
+  ioForm->SetQuillo(ACleaner);
+  struct TFree {
+    TfrmZKRProgress*& Form;
+    ~TFree() {
+      delete Form;
+      Form = nullptr;
+    }
+  } freeAfterwards{ioForm};
+  ShowModalChild(ioForm, MainWindow, true);
+}
+
+TfrmZKRProgress::TVarBooleanEvent StopScanOnCancel(TZKRBaseCleaner* ACleaner) {
+  return [ACleaner](QObject*, bool& AAllow) {
+    if (ACleaner) ACleaner->StopScan();
+    AAllow = false;
+  };
+}
+
+void ShowScanStatus(TfrmZKRProgress& AForm, const TZKRBaseCleaner& ACleaner, const QString& AFileName) {
+  std::vector<FormatArg> args = {FormatArg::Int(ACleaner.ScanTotalFilesCount()),
+                                 FormatArg::Text(FormatSize(ACleaner.ScanTotalFilesSize()))};
+  if (AFileName.isNull()) {
+    AForm.Status().Reload(&STR_ZKRForm_5, args);
+  } else {
+    args.push_back(FormatArg::Text(AFileName));
+    AForm.Status().Reload(&STR_ZKRForm_4, args);
+  }
+  AForm.RefreshStatus();
+}
+
+void ShowCleanProgress(TfrmZKRProgress& AForm, const TZKRBaseCleaner& ACleaner, int AVisited, int ATotal,
+                       QElapsedTimer& ioLastRefresh) {
+  if (ATotal > 0) AForm.SetPercentage(qMin(99, int(qint64(AVisited) * 100 / ATotal)));
+  if (ioLastRefresh.isValid() && ioLastRefresh.elapsed() < kListRefreshMs) return;
+  ioLastRefresh.start();
+  AForm.Status().Reload(&STR_ZKRForm_2, {FormatArg::Int(ACleaner.CleanTotalFilesCount()),
+                                         FormatArg::Text(FormatSize(ACleaner.CleanTotalFilesSize()))});
+  AForm.RefreshStatus();
+}
+
+void ShowLeftFiles(TfrmZKRProgress& AForm, const TLeftFiles& ALeft) {
+  if (ALeft.Count() == 0) return;
+  AForm.LeftFiles().Reload(&STR_ZKRProgressForm_4, {FormatArg::Int(ALeft.Count()), FormatArg::Text(ALeft.Reasons())});
+}
