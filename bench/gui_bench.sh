@@ -16,19 +16,10 @@ CLI=$PWD/$BUILD_DIR/bin/quillo-cli
 GUI=$PWD/$BUILD_DIR/bench/gui_scan
 MAKE_TREE=$PWD/$BUILD_DIR/bench/make_tree
 RUNS=${BENCH_RUNS:-3}
-for tool in "$CLI" "$GUI" "$MAKE_TREE"; do
-  [ -x "$tool" ] || { echo "missing $tool: build $BUILD_DIR first" >&2; exit 1; }
-done
-ROOT_BASE=${BENCH_ROOT:-${TMPDIR:-/tmp}}
-WORK=$(mktemp -d "$ROOT_BASE/quillo-gui-bench.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/program" "$WORK/runtime"
-chmod 700 "$WORK/runtime"
-# The runtime folder outside the trees: the toolkit would make one in TMPDIR.
-export QUILLO_PROGRAM_FOLDER=$WORK/program QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$WORK/runtime
+TOOLS=("$CLI" "$GUI" "$MAKE_TREE") WORK_NAME=quillo-gui-bench
+. bench/window_bench_setup.sh
 # The trees are fresh: both sides scan with the temporary folder's age test
 # off (gui_scan turns it off itself).
-mkdir -p "$WORK/program/Config"
 printf '[Quillo]\r\nTempMinAgeHours=0\r\n' >"$WORK/program/Config/Config.ini"
 
 # One tree: mean seconds of quillo-cli and of the page, and the page's memory.

@@ -17,15 +17,8 @@ CLI=$PWD/$BUILD_DIR/bin/quillo-cli
 MAKE_TREE=$PWD/$BUILD_DIR/bench/make_tree
 RUNS=${BENCH_RUNS:-3}
 ROWS=${BENCH_EXT_ROWS:-1000000}
-for tool in "$GUI" "$CLI" "$MAKE_TREE"; do
-  [ -x "$tool" ] || { echo "missing $tool: build $BUILD_DIR first" >&2; exit 1; }
-done
-ROOT_BASE=${BENCH_ROOT:-${TMPDIR:-/tmp}}
-WORK=$(mktemp -d "$ROOT_BASE/quillo-ext-bench.XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/runtime" "$WORK/program/Config"
-chmod 700 "$WORK/runtime"
-export QUILLO_PROGRAM_FOLDER=$WORK/program QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$WORK/runtime
+TOOLS=("$GUI" "$CLI" "$MAKE_TREE") WORK_NAME=quillo-ext-bench
+. bench/window_bench_setup.sh
 
 TREE=$WORK/tree
 "$MAKE_TREE" "$TREE" "$ROWS" 1 >/dev/null
