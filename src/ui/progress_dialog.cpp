@@ -30,6 +30,8 @@ TfrmZKRProgress::TfrmZKRProgress() : QWidget(nullptr, Qt::Dialog | Qt::Frameless
   setFixedSize(kClientSize);
   BuildControls();
   Timer.setInterval(kStartDelayMs);
+  // Never early: a coarse timer may fire 5 % before its interval.
+  Timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 }
 
