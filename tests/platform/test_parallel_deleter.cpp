@@ -180,3 +180,26 @@ TEST(ParallelDeleter, SameResultsWhereTheKernelRefusesRings) {
   });
   EXPECT_EQ(wrong, 0);
 }
+
+// One run naming a file twice, and a file under two names (a hard link):
+// the results are those of deleting them one after the other, not "in use"
+// because the run itself holds the file open.
+TEST(ParallelDeleter, AFileMetTwiceInARunIsDeletedOnce) {
+  CleanTree tree;
+  const QByteArray root = Native(tree.Root());
+  MakeFile(root + "twice");
+  MakeFile(root + "first_name");
+  ASSERT_EQ(::link((root + "first_name").constData(), (root + "second_name").constData()), 0);
+  const std::vector<DeleteRequest> requests = {
+      {NativeToText(root + "twice"), IdentityOf(root + "twice")},
+      {NativeToText(root + "twice"), IdentityOf(root + "twice")},
+      {NativeToText(root + "first_name"), IdentityOf(root + "first_name")},
+      {NativeToText(root + "second_name"), IdentityOf(root + "second_name")},
+  };
+  std::vector<DeleteResult> results(requests.size(), DeleteResult::Failed);
+  FileDeleter().DeleteRun(requests.data(), requests.size(), results.data());
+  EXPECT_EQ(results, (std::vector<DeleteResult>{DeleteResult::Deleted, DeleteResult::Vanished,
+                                                DeleteResult::Deleted, DeleteResult::Deleted}));
+  for (const char* name : {"twice", "first_name", "second_name"})
+    EXPECT_FALSE(Exists(root + name)) << name;
+}

@@ -141,7 +141,7 @@ DeleteResult FileDeleter::State::DeleteLooked(int folder, const char* name,
   return Unlink(folder, name);
 }
 
-DeleteResult FileDeleter::State::DeleteOpened(UniqueFd file, const char* name,
+DeleteResult FileDeleter::State::DeleteOpened(int folder, UniqueFd file, const char* name,
                                               const FileIdentity& expected) {
   FileEntry entry;
   if (!StatOpenEntry(file.Get(), name, who, &entry)) return DeleteResult::Failed;
@@ -149,7 +149,17 @@ DeleteResult FileDeleter::State::DeleteOpened(UniqueFd file, const char* name,
   if (const DeleteResult r = CheckOpened(std::move(file), entry, expected, &lease);
       r != DeleteResult::Deleted)
     return r;
-  return Unlink(parentFd->Get(), name);
+  return Unlink(folder, name);
+}
+
+DeleteResult FileDeleter::State::DeleteNamed(int folder, const char* name,
+                                             const std::optional<FileIdentity>& expected) {
+  if (expected && expected->kind == FileKind::Regular) {
+    UniqueFd file(OpenForProbe(folder, name));
+    // When it does not open, looking first tells why.
+    if (file.Valid()) return DeleteOpened(folder, std::move(file), name, *expected);
+  }
+  return DeleteLooked(folder, name, expected);
 }
 
 DeleteResult FileDeleter::State::CheckOpened(UniqueFd file, const FileEntry& entry,
@@ -166,12 +176,7 @@ DeleteResult FileDeleter::Delete(const QString& path, const std::optional<FileId
   State& s = *state_;
   QByteArray name;
   if (const DeleteResult r = s.Resolve(path, &name); r != DeleteResult::Deleted) return r;
-  if (expected && expected->kind == FileKind::Regular) {
-    UniqueFd file(OpenForProbe(s.parentFd->Get(), name.constData()));
-    // When it does not open, looking first tells why.
-    if (file.Valid()) return s.DeleteOpened(std::move(file), name.constData(), *expected);
-  }
-  return s.DeleteLooked(s.parentFd->Get(), name.constData(), expected);
+  return s.DeleteNamed(s.parentFd->Get(), name.constData(), expected);
 }
 
 DeleteResult DeleteFile(const QString& path, const std::optional<FileIdentity>& expected) {

@@ -77,11 +77,21 @@ void FileDeleter::State::DeleteRound(const DeleteRequest* requests, size_t count
   if (ok) {
     CheckRound(requests, results);
     ok = RemoveRound(results);
+    RunDeferred(requests, results);
   } else {
     Abandon(results);
   }
   if (!ok) ring.reset();  // refused once: one call per step from now on
   for (RunItem& item : items) item.folder.reset();
+}
+
+// Files met twice in a round go after it, one by one, as they would have.
+void FileDeleter::State::RunDeferred(const DeleteRequest* requests, DeleteResult* results) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const RunItem& item = items[i];
+    if (item.deferred)
+      results[i] = DeleteNamed(item.folder->Get(), item.name.constData(), requests[i].expected);
+  }
 }
 
 // After the kernel refused a step: the files still open are closed and left.
@@ -139,7 +149,30 @@ bool FileDeleter::State::LookRound(DeleteResult* results) {
   return ran;
 }
 
+// Whether an earlier file of the round still in it is the same file (the
+// same name twice, or a hard link): its open descriptor would make this
+// one's lease fail.
+bool FileDeleter::State::SameFileEarlier(size_t index) const {
+  const struct statx& look = items[index].look;
+  for (size_t j = 0; j < index; ++j) {
+    const RunItem& other = items[j];
+    if (!other.done && !other.deferred && other.look.stx_ino == look.stx_ino &&
+        other.look.stx_dev_major == look.stx_dev_major &&
+        other.look.stx_dev_minor == look.stx_dev_minor)
+      return true;
+  }
+  return false;
+}
+
 void FileDeleter::State::CheckRound(const DeleteRequest* requests, DeleteResult* results) {
+  // Before any lease: each open descriptor of the round counts as a holder.
+  for (size_t i = 0; i < items.size(); ++i) {
+    RunItem& item = items[i];
+    if (item.done || !SameFileEarlier(i)) continue;
+    ::close(item.fd);
+    item.fd = -1;
+    item.deferred = item.done = true;
+  }
   for (size_t i = 0; i < items.size(); ++i) {
     RunItem& item = items[i];
     if (item.done) continue;

@@ -28,7 +28,8 @@ struct RunItem {
   int fd = -1;  // the file, opened
   struct statx look;
   bool looked = false;
-  bool done = false;  // its result is known
+  bool done = false;      // its result is known
+  bool deferred = false;  // another name of a file already in the round: after it
 };
 
 struct FileDeleter::State {
@@ -53,13 +54,19 @@ struct FileDeleter::State {
   DeleteResult DeleteLooked(int folder, const char* name,
                             const std::optional<FileIdentity>& expected);
 
+  // The entry name in folder, as the caller saw it: a regular file is opened
+  // first, anything else (or what does not open) is looked at first.
+  DeleteResult DeleteNamed(int folder, const char* name,
+                           const std::optional<FileIdentity>& expected);
+
   // A regular file the caller saw, already opened by name: everything else
   // is learnt from the open file, which saves a look-up per file. Opening
   // before looking is safe: no symlink is followed, a FIFO is not waited on,
   // a terminal is not taken, a socket fails to open, and only a process
   // allowed to make device nodes could put one in the file's place. Whatever
   // was opened but is not the file seen is refused.
-  DeleteResult DeleteOpened(UniqueFd file, const char* name, const FileIdentity& expected);
+  DeleteResult DeleteOpened(int folder, UniqueFd file, const char* name,
+                            const FileIdentity& expected);
 
   // Everything but the removal for an opened file described by entry; on
   // Deleted, *lease may hold the lease to keep until the name is gone.
@@ -72,9 +79,11 @@ struct FileDeleter::State {
   void DeleteRound(const DeleteRequest* requests, size_t count, DeleteResult* results);
   bool OpenRound(const DeleteRequest* requests, DeleteResult* results);
   bool LookRound(DeleteResult* results);
+  bool SameFileEarlier(size_t index) const;
   void CheckRound(const DeleteRequest* requests, DeleteResult* results);
   bool RemoveRound(DeleteResult* results);
   void Abandon(DeleteResult* results);
+  void RunDeferred(const DeleteRequest* requests, DeleteResult* results);
 };
 
 // Why an unlink failed.
