@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr quint32 kRecommendedBits = 0x7;  // temporary files, internet cache, recycle bin
 const QString kNoSubSuffix = QStringLiteral(":nosub");
 
 struct AttributeWord {
@@ -116,7 +115,7 @@ private:
     sourceGiven_ = true;
     options_.categories = source;
     switch (source) {
-      case CategorySource::Recommended: options_.listedBits = kRecommendedBits; break;
+      case CategorySource::Recommended: options_.listedBits = kRecommendedCategoryBits; break;
       case CategorySource::All: options_.listedBits = kAppCleanerCategoryBits; break;
       default: break;
     }

@@ -26,6 +26,10 @@ constexpr quint32 kAppCleanerCategoryBits = (quint32(1) << kAppCleanerCategoryCo
 
 constexpr quint32 AppCategoryBit(int id) { return quint32(1) << id; }
 
+// The recommended selection: temporary files, internet cache, recycle bin.
+constexpr quint32 kRecommendedCategoryBits =
+    AppCategoryBit(zacTempFiles) | AppCategoryBit(zacInternetCache) | AppCategoryBit(zacRecycleBin);
+
 // The id of a single category bit, or -1 when the value is not one bit of 0..10.
 constexpr int AppCategoryId(quint32 bit) {
   for (int id = 0; id < kAppCategoryCount; ++id)

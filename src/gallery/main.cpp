@@ -39,13 +39,10 @@ constexpr int kLeft = 16;
 constexpr int kGap = 8;
 
 // The build copies art/png next to the program as art/.
-QString ArtPath(const QString& AName) {
-  return QCoreApplication::applicationDirPath() + "/art/" + AName + ".png";
-}
-
 QImage ArtImage(const QString& AName) {
-  QImage image(ArtPath(AName));
-  if (image.isNull()) std::fprintf(stderr, "missing picture: %s\n", qPrintable(ArtPath(AName)));
+  const QString folder = QCoreApplication::applicationDirPath() + u'/';
+  QImage image = ::ArtImage(folder, AName);
+  if (image.isNull()) std::fprintf(stderr, "missing picture: %s\n", qPrintable(folder + "art/" + AName));
   return image;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/about_dialog.h"
 
 #include "widgets/scroll_box.h"
-#include <QVBoxLayout>
 
 #include "config/app_configs.h"
 #include "localisation/app_fonts.h"

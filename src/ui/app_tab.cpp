@@ -1,6 +1,5 @@
 #include "ui/app_tab.h"
 
-#include <QCursor>
 #include <array>
 
 #include "config/app_configs.h"
@@ -21,10 +20,12 @@
 namespace {
 
 // The rows of the page, in order; the other categories have no row here.
-constexpr std::array<quint32, 8> kCategoryBits = {1, 2, 4, 8, 16, 32, 64, 512};
-// Temporary files, temporary internet files, recycled files.
-constexpr quint32 kRecommendedBits = 1 | 2 | 4;
-constexpr quint32 kRecycleBinBit = 4;
+constexpr std::array<quint32, 8> kCategoryBits = {
+    AppCategoryBit(zacTempFiles),       AppCategoryBit(zacInternetCache),
+    AppCategoryBit(zacRecycleBin),      AppCategoryBit(zacRecentDocuments),
+    AppCategoryBit(zacPrefetch),        AppCategoryBit(zacDownloadedProgramFiles),
+    AppCategoryBit(zacUpdateDownloads), AppCategoryBit(zacFlashCookies)};
+constexpr quint32 kRecycleBinBit = AppCategoryBit(zacRecycleBin);
 
 const QString* CategoryNameVar(quint32 ABit) { return AppCategoryNameVar(AppCategoryId(ABit)); }
 
@@ -99,7 +100,7 @@ void TZKRForm_AppTab::SelectNone() {
 }
 
 void TZKRForm_AppTab::SelectRecommended() {
-  AssignMarks([](quint32 ABit) { return (ABit & kRecommendedBits) != 0; });
+  AssignMarks([](quint32 ABit) { return (ABit & kRecommendedCategoryBits) != 0; });
 }
 
 void TZKRForm_AppTab::ScanVT_OnChecking(const QModelIndex& ARow, Qt::CheckState ANew) {

@@ -2,8 +2,9 @@
 
 #include "util/folder_utils.h"
 #include "widgets/custom_button.h"
+#include "widgets/skin_art.h"
 
-QImage ArtImage(const QString& AName) { return QImage(ProgramFolder() + "art/" + AName + ".png"); }
+QImage ArtImage(const QString& AName) { return ArtImage(ProgramFolder(), AName); }
 
 QPixmap ArtPixmap(const QString& AName) { return QPixmap::fromImage(ArtImage(AName)); }
 

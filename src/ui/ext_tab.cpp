@@ -1,5 +1,7 @@
 #include "ui/ext_tab.h"
 
+#include "engine/app_categories.h"
+
 #include <QTreeView>
 
 #include "engine/ext_cleaner.h"
@@ -109,7 +111,7 @@ void TZKRForm_ExtTab::ProgressStartScan() {
   for (const TOptDir& dir : FOptDirList) options.AddDir(dir.Path, dir.IncludeSub);
   options.ClearExts();
   for (const QString& ext : FOptExtList) options.AddExt(ext);
-  FQuillo->DoScan(1024);
+  FQuillo->DoScan(AppCategoryBit(zacOtherFiles));
   if (FProgressForm) FProgressForm->Close();
 }
 

@@ -3,6 +3,8 @@
 #include <QTableView>
 
 #include "localisation/string_table.h"
+
+#include "platform/file_entry.h"
 #include "options/app_options.h"
 #include "startup/global_objects.h"
 #include "ui/ext_tab.h"
@@ -16,8 +18,6 @@
 namespace {
 
 constexpr int kDetailsColumn = 1;
-// The directory attribute: folders are always walked.
-constexpr quint32 kDirectoryBit = 0x10;
 
 }  // namespace
 
@@ -172,7 +172,7 @@ void TZKRForm_ExtTab::CommitEdit() {
     case TExtOptionsModel::otFileAttr: {
       const quint32 mask = DecodeFileAttr(text);
       AppOptions->SetFileAttribute(mask);
-      FOptFileAttr = mask | kDirectoryBit;
+      FOptFileAttr = mask | platform::FILE_ATTRIBUTE_DIRECTORY;  // folders are always walked
       SetEditedDetails(EncodeFileAttr(mask));
       break;
     }

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "engine/app_categories.h"
 #include "ui/busy_cursor.h"
 
 #include <QAction>
@@ -40,7 +41,8 @@ namespace {
 
 constexpr QSize kClientSize(780, 585);
 // The first four categories: the selection when the options hold none.
-constexpr quint32 kDefaultScanTypes = 15;
+constexpr quint32 kDefaultScanTypes = AppCategoryBit(zacTempFiles) | AppCategoryBit(zacInternetCache) |
+                                      AppCategoryBit(zacRecycleBin) | AppCategoryBit(zacRecentDocuments);
 
 // Karbin ships in the program folder (settings may live elsewhere).
 QString KarbinProgram() {
@@ -201,10 +203,6 @@ void TfrmZKR::ChangePage(TPage ATab) {
   pageMain->setCurrentWidget(ATab == TPage::tabApp ? tabApp : tabExt);
   btnAppTab->setEnabled(ATab != TPage::tabApp);
   btnExtTab->setEnabled(ATab != TPage::tabExt);
-}
-
-TfrmZKR::TPage TfrmZKR::ActivePage() const {
-  return pageMain->currentWidget() == tabApp ? TPage::tabApp : TPage::tabExt;
 }
 
 void TfrmZKR::actHelpFileExecute() {

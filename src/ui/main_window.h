@@ -37,7 +37,6 @@ class TfrmZKR : public QWidget {
   void RefreshStatus();
   enum class TPage { tabApp, tabExt };
   void ChangePage(TPage ATab);
-  TPage ActivePage() const;
   void LoadLangMenuItems();
 
   TZKRAppCleaner* AppCleaner() const { return FAppCleaner; }

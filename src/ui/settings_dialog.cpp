@@ -1,6 +1,5 @@
 #include "ui/settings_dialog.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>

@@ -2,6 +2,12 @@
 
 #include "widgets/skin_manager.h"
 
+#include <QImage>
+
+QImage ArtImage(const QString& AFolder, const QString& AName) {
+  return QImage(AFolder + QStringLiteral("art/") + AName + QStringLiteral(".png"));
+}
+
 void SetSkinArt(TZunSkinManager& ASkin, const TArtLoader& AArt) {
   TSMFrame& frame = ASkin.Frame();
   frame.SetPicTopLeft(AArt(QStringLiteral("skin_frame_top_left")));

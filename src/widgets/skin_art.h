@@ -5,6 +5,11 @@
 #include <functional>
 
 class TZunSkinManager;
+class QImage;
+
+// A picture of the shipped artwork: AFolder + "art/" + AName + ".png" (the
+// build copies art/png next to the programs). A null image when missing.
+QImage ArtImage(const QString& AFolder, const QString& AName);
 
 // A picture of the shipped artwork by name (such as "skin_icon").
 using TArtLoader = std::function<QPixmap(const QString& AName)>;

@@ -1,5 +1,6 @@
 #include "widgets/text_metrics.h"
 
+#include <QHash>
 #include <QPaintDevice>
 #include <QRawFont>
 #include <QtEndian>
@@ -35,12 +36,32 @@ bool ReadWinMetrics(const QFont& AFont, const QPaintDevice* ADevice, TWinMetrics
   return AResult.Ascent > 0;
 }
 
+// Every paint measures its text: the font table is read once per font and
+// resolution (per thread, as fonts are used on one).
+bool CachedWinMetrics(const QFont& AFont, const QPaintDevice* ADevice, TWinMetrics& AResult) {
+  struct TEntry {
+    bool Found = false;
+    TWinMetrics Metrics;
+  };
+  thread_local QHash<QString, TEntry> cache;
+  const int dpi = ADevice && AFont.pixelSize() <= 0 ? ADevice->logicalDpiY() : 0;
+  const QString key = AFont.key() + u'@' + QString::number(dpi);
+  auto found = cache.constFind(key);
+  if (found == cache.cend()) {
+    TEntry entry;
+    entry.Found = ReadWinMetrics(AFont, ADevice, entry.Metrics);
+    found = cache.insert(key, entry);
+  }
+  AResult = found->Metrics;
+  return found->Found;
+}
+
 }  // namespace
 
 TTextMetrics::TTextMetrics(const QFont& AFont, const QPaintDevice* ADevice)
     : FMetrics(ADevice ? QFontMetrics(AFont, ADevice) : QFontMetrics(AFont)) {
   TWinMetrics win;
-  if (ReadWinMetrics(AFont, ADevice, win) && std::lround(win.Ascent) > 0) {
+  if (CachedWinMetrics(AFont, ADevice, win) && std::lround(win.Ascent) > 0) {
     FAscent = int(std::lround(win.Ascent));
     FDescent = int(std::lround(win.Descent));
   } else {

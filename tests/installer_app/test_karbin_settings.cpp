@@ -35,7 +35,7 @@ TEST(KarbinSettings, ConfigurationOverridesLanguageOverridesBuiltIn) {
     TZunMultiLangs langs;
     langs.AddString(QStringLiteral("String.URL.INST"),
                     c.LangInstaller ? QString::fromLatin1(c.LangInstaller) : builtIn.InstallerUrl);
-    const TKarbinSettings settings = WithLanguageAddresses(ReadKarbinSettings(config), config, langs);
+    const TKarbinSettings settings = WithLanguageAddresses(ReadKarbinSettings(config), langs);
     EXPECT_EQ(settings.InstallerUrl, c.Installer ? QString::fromLatin1(c.Installer) : builtIn.InstallerUrl);
     EXPECT_EQ(settings.Publisher, c.Publisher ? QString::fromLatin1(c.Publisher) : builtIn.Publisher);
     EXPECT_EQ(settings.TrustRoots, QString::fromLatin1(c.Roots));

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -38,7 +37,8 @@ TKarbinPlaces KarbinPlacesOf(const QString& AProgramFolder) {
 }
 
 TFormQXMain::TFormQXMain(const TKarbinPlaces& APlaces, QWidget* AParent)
-    : QWidget(AParent), Asker(ShowMessageBox), FPlaces(APlaces), FSettings(ReadKarbinSettings(APlaces.ConfigFile)) {
+    : QWidget(AParent), Asker(ShowMessageBox), FPlaces(APlaces), FConfigured(ReadKarbinSettings(APlaces.ConfigFile)),
+      FSettings(FConfigured) {
   setObjectName(QStringLiteral("FormQXMain"));
   CreateControls();
   WireDownload();

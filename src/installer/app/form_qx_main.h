@@ -105,7 +105,8 @@ class TFormQXMain : public QWidget {
   QString ErrorText(quint32 ACode) const;
 
   TKarbinPlaces FPlaces;
-  TKarbinSettings FSettings;
+  TKarbinSettings FConfigured;  // read once: the configuration over the built-in values
+  TKarbinSettings FSettings;    // with the current language's addresses
   quint16 FLanguageID = 0;
   QString FLanguageFile;
   platform::ProgramStart FLastStart = platform::ProgramStart::psFailed;

@@ -18,10 +18,6 @@ namespace {
 const QColor kFormColor(230, 240, 255);
 const QColor kLinkColor(0, 0, 255);
 
-QImage ArtImage(const QString& AFolder, const QString& AName) {
-  return QImage(AFolder + QStringLiteral("art/") + AName + QStringLiteral(".png"));
-}
-
 TZunLabel* NewLabel(QWidget* AParent, const char* AName, QRect AGeometry, const TZunFont& AFont) {
   auto* label = new TZunLabel(AParent);
   label->setObjectName(QString::fromLatin1(AName));

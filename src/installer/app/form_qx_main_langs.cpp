@@ -1,6 +1,5 @@
 // The window's texts and fonts: built-in English, then the language file.
 
-#include <QProgressBar>
 
 #include "installer/core/multi_langs.h"
 #include "installer/app/form_qx_main.h"
@@ -95,7 +94,7 @@ void TFormQXMain::MultiLangsMakeDefault(TZunMultiLangs* ASender) {
 
 void TFormQXMain::MultiLangsLanguageChanged(TZunMultiLangs* /*ASender*/) {
   ApplyFonts();
-  FSettings = WithLanguageAddresses(ReadKarbinSettings(FPlaces.ConfigFile), FPlaces.ConfigFile, *MultiLangs);
+  FSettings = WithLanguageAddresses(FConfigured, *MultiLangs);
   ApplyTexts();
 }
 

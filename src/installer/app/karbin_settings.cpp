@@ -18,8 +18,11 @@ QString Configured(const TZunIniFile& AIni, const QString& AKey, const QString& 
 }  // namespace
 
 TKarbinSettings DefaultKarbinSettings() {
-  return {QStringLiteral(KARBIN_HOME_URL), QStringLiteral(KARBIN_INSTALLER_URL), QStringLiteral(KARBIN_PUBLISHER),
-          QString(), 0};
+  TKarbinSettings settings;
+  settings.HomeUrl = QStringLiteral(KARBIN_HOME_URL);
+  settings.InstallerUrl = QStringLiteral(KARBIN_INSTALLER_URL);
+  settings.Publisher = QStringLiteral(KARBIN_PUBLISHER);
+  return settings;
 }
 
 TKarbinSettings ReadKarbinSettings(const QString& AConfigFile) {
@@ -32,18 +35,19 @@ TKarbinSettings ReadKarbinSettings(const QString& AConfigFile) {
   settings.TrustRoots = Configured(ini, QStringLiteral("TrustRoots"), builtIn.TrustRoots);
   const qint32 port = ini.ReadInteger(kSection, QStringLiteral("LoopbackPort"), 0);
   settings.LoopbackPort = port > 0 && port <= 0xFFFF ? quint16(port) : 0;
+  settings.HomeUrlConfigured = !ini.ReadString(kSection, kHomeKey, QString()).trimmed().isEmpty();
+  settings.InstallerUrlConfigured =
+      !ini.ReadString(kSection, kInstallerKey, QString()).trimmed().isEmpty();
   return settings;
 }
 
-TKarbinSettings WithLanguageAddresses(TKarbinSettings ASettings, const QString& AConfigFile,
-                                      const TZunMultiLangs& ALangs) {
-  const TZunIniFile ini(AConfigFile);
-  const auto take = [&](QString& ioValue, const QString& AKey, const char* ALangKey) {
-    if (!ini.ReadString(kSection, AKey, QString()).trimmed().isEmpty()) return;
+TKarbinSettings WithLanguageAddresses(TKarbinSettings ASettings, const TZunMultiLangs& ALangs) {
+  const auto take = [&](QString& ioValue, bool AConfigured, const char* ALangKey) {
+    if (AConfigured) return;
     const QString text = ALangs.GetString(QString::fromLatin1(ALangKey)).trimmed();
     if (!text.isEmpty()) ioValue = text;
   };
-  take(ASettings.HomeUrl, kHomeKey, "String.URL.Home");
-  take(ASettings.InstallerUrl, kInstallerKey, "String.URL.INST");
+  take(ASettings.HomeUrl, ASettings.HomeUrlConfigured, "String.URL.Home");
+  take(ASettings.InstallerUrl, ASettings.InstallerUrlConfigured, "String.URL.INST");
   return ASettings;
 }

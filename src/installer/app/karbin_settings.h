@@ -23,6 +23,10 @@ struct TKarbinSettings {
   // For tests against a server on this machine: the port that loopback
   // addresses are fetched from (0: the normal port).
   quint16 LoopbackPort = 0;
+  // Whether the configuration gave the two addresses (a language file then
+  // does not replace them).
+  bool HomeUrlConfigured = false;
+  bool InstallerUrlConfigured = false;
 
   platform::SignaturePolicy Policy() const { return {Publisher, TrustRoots}; }
 };
@@ -36,5 +40,4 @@ TKarbinSettings DefaultKarbinSettings();
 // keeps the built-in one.
 TKarbinSettings ReadKarbinSettings(const QString& AConfigFile);
 // The addresses of the language texts, unless the configuration set them.
-TKarbinSettings WithLanguageAddresses(TKarbinSettings ASettings, const QString& AConfigFile,
-                                      const TZunMultiLangs& ALangs);
+TKarbinSettings WithLanguageAddresses(TKarbinSettings ASettings, const TZunMultiLangs& ALangs);

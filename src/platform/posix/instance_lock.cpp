@@ -1,5 +1,7 @@
 #include "platform/instance_lock.h"
 
+#include "platform/posix/folder_text.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -24,8 +26,6 @@ bool IsPrivateFolder(const QByteArray& path) {
   if (::lstat(path.constData(), &st) != 0) return false;
   return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
-
-QString WithSeparator(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
 
 QString PrivateTempFolder() {
   const QString folder = TempFolder() + QStringLiteral("quillo-runtime-%1").arg(::geteuid());
