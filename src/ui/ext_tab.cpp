@@ -1,9 +1,9 @@
 #include "ui/ext_tab.h"
 
-#include "engine/app_categories.h"
-
+#include <QScopeGuard>
 #include <QTreeView>
 
+#include "engine/app_categories.h"
 #include "engine/ext_cleaner.h"
 #include "localisation/string_table.h"
 #include "options/app_options.h"
@@ -94,10 +94,7 @@ void TZKRForm_ExtTab::UpdateScanButton() {
 
 void TZKRForm_ExtTab::Scan() {
   ReinitScanVT();
-  struct TAfter {
-    TZKRForm_ExtTab* Page;
-    ~TAfter() { Page->UpdateCleanControls(); }
-  } updateAfterwards{this};
+  const auto updateAfterwards = qScopeGuard([this] { UpdateCleanControls(); });
   RunProgressDialog(FProgressForm, TfrmZKRProgress::kScan, FQuillo, [this] { ProgressStartScan(); },
                     StopScanOnCancel(FQuillo));
 }
@@ -150,10 +147,7 @@ void TZKRForm_ExtTab::Clean() {
     FQuillo->SetCleanTotalFilesCount(0);
     FQuillo->SetCleanTotalFilesSize(0);
   }
-  struct TAfter {
-    TZKRForm_ExtTab* Page;
-    ~TAfter() { Page->UpdateCleanControls(); }
-  } updateAfterwards{this};
+  const auto updateAfterwards = qScopeGuard([this] { UpdateCleanControls(); });
   RunProgressDialog(FProgressForm, TfrmZKRProgress::kClean, FQuillo, [this] { ProgressStartClean(); }, nullptr);
 }
 

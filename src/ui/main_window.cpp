@@ -1,16 +1,15 @@
 #include "ui/main_window.h"
 
-#include "engine/app_categories.h"
-#include "ui/busy_cursor.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTreeView>
 
+#include "engine/app_categories.h"
 #include "engine/app_cleaner.h"
 #include "engine/ext_cleaner.h"
 #include "localisation/app_multi_langs.h"
@@ -20,6 +19,7 @@
 #include "startup/suite_broadcast.h"
 #include "ui/about_dialog.h"
 #include "ui/app_tab.h"
+#include "ui/busy_cursor.h"
 #include "ui/ext_tab.h"
 #include "ui/art.h"
 #include "ui/help_window.h"
@@ -213,10 +213,7 @@ void TfrmZKR::actHelpHelpFileExecute() { ShowHelpWindow(this, AppLanguages.HelpF
 
 void TfrmZKR::actHelpAboutExecute() {
   if (!FAboutWindow) FAboutWindow = new TfrmAbout;
-  struct TFree {
-    QPointer<TfrmAbout>& Window;
-    ~TFree() { delete Window.data(); }
-  } freeAfterwards{FAboutWindow};
+  const auto freeAfterwards = qScopeGuard([this] { delete FAboutWindow.data(); });
   ShowModalChild(FAboutWindow, this, true);
 }
 
@@ -228,10 +225,7 @@ void TfrmZKR::actAppScanExecute() {
 void TfrmZKR::actAppCleanExecute() {
   const TBusyCursor busy(this);  // from the question on, as the status is refreshed before it goes
   const bool yes = ShowMessageBox(this, STR_ZKRForm_0, STR_Question, 0, MB_YESNO | MB_ICONQUESTION) == IDYES;
-  struct TRestore {
-    TfrmZKR* Window;
-    ~TRestore() { Window->RefreshStatus(); }
-  } restoreAfterwards{this};
+  const auto restoreAfterwards = qScopeGuard([this] { RefreshStatus(); });
   if (yes && AppTab) AppTab->Clean();
 }
 

@@ -7,6 +7,8 @@
 #include "util/format_size.h"
 #include "widgets/do_modal.h"
 
+#include <QScopeGuard>
+
 void RunProgressDialog(TfrmZKRProgress*& ioForm, quint32 ACommand, TZKRBaseCleaner* ACleaner,
                        std::function<void()> AStart, TfrmZKRProgress::TVarBooleanEvent ACancel) {
   if (!ioForm) ioForm = new TfrmZKRProgress;
@@ -14,13 +16,10 @@ void RunProgressDialog(TfrmZKRProgress*& ioForm, quint32 ACommand, TZKRBaseClean
   ioForm->OnStart = [AStart = std::move(AStart)](QObject*) { AStart(); };
   ioForm->OnCancel = std::move(ACancel);
   ioForm->SetQuillo(ACleaner);
-  struct TFree {
-    TfrmZKRProgress*& Form;
-    ~TFree() {
-      delete Form;
-      Form = nullptr;
-    }
-  } freeAfterwards{ioForm};
+  const auto freeAfterwards = qScopeGuard([&ioForm] {
+    delete ioForm;
+    ioForm = nullptr;
+  });
   ShowModalChild(ioForm, MainWindow, true);
 }
 
