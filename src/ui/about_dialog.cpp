@@ -8,6 +8,7 @@
 #include "localisation/string_table.h"
 #include "startup/global_objects.h"
 #include "ui/art.h"
+#include "ui/control_factory.h"
 #include "ui/ui_font.h"
 #include "util/format_engine.h"
 #include "widgets/image_button.h"
@@ -25,13 +26,6 @@ const QColor kLinkColor(0, 0, 255);
 QString Formatted(const QString& AFormat, const QString& AValue) {
   const FormatArg args[] = {FormatArg::Text(AValue)};
   return FormatText(AFormat, args).value_or(AFormat);
-}
-
-TZunLabel* NewLabel(QWidget* AParent, QPoint APlace) {
-  auto* label = new TZunLabel(AParent);
-  label->SetMoveHandler(false);
-  label->move(APlace);
-  return label;
 }
 
 TZunURLLabel* NewLink(QWidget* AParent, QPoint APlace) {
@@ -70,31 +64,23 @@ void TfrmAbout::BuildControls() {
   lblTitleBar->LogoBar().SetTop(1);
   lblTitleBar->TitleBar().SetLeft(32);
   lblTitleBar->TitleBar().SetTop(2);
-  btnSysClose = new TZunImageButton(this);
-  btnSysClose->setObjectName(QStringLiteral("btnSysClose"));
-  SetArtPictures(btnSysClose, QStringLiteral("caption_close"));
-  btnSysClose->SetTransparent(true);
+  btnSysClose = NewImageButton(this, QStringLiteral("btnSysClose"), QStringLiteral("caption_close"),
+                               QRect(528, 3, 25, 24));
   btnSysClose->SetCancel(true);
-  btnSysClose->setGeometry(528, 3, 25, 24);
   btnSysClose->OnClick = [this](QObject*) { close(); };
   imgLogo = new TZunImage(this);
   imgLogo->SetPicture(ArtPixmap(QStringLiteral("quillo_logo_128")));
   imgLogo->SetMoveHandler(false);
   imgLogo->setGeometry(8, 39, 128, 128);
-  lblApplictionTitle = NewLabel(this, QPoint(154, 40));
-  lblVersion = NewLabel(this, QPoint(154, 79));
-  lblCopyright = NewLabel(this, QPoint(154, 100));
+  lblApplictionTitle = NewLabel(this, QStringLiteral("lblApplictionTitle"), QPoint(154, 40));
+  lblVersion = NewLabel(this, QStringLiteral("lblVersion"), QPoint(154, 79));
+  lblCopyright = NewLabel(this, QStringLiteral("lblCopyright"), QPoint(154, 100));
   lblOfficialWebsite = NewLink(this, QPoint(154, 124));
   lblTechnicalSupportEmail = NewLink(this, QPoint(154, 148));
-  lblProductOverview = NewLabel(this, QPoint(10, 183));
+  lblProductOverview = NewLabel(this, QStringLiteral("lblProductOverview"), QPoint(10, 183));
   BuildProductInfo();
-  btnClose = new TZunImageButton(this);
-  btnClose->setObjectName(QStringLiteral("btnClose"));
-  SetArtPictures(btnClose, QStringLiteral("button"));
-  btnClose->SetTransparent(true);
+  btnClose = NewCommandButton(this, QStringLiteral("btnClose"), QRect(448, 359, 100, 26));
   btnClose->SetCancel(true);
-  btnClose->setCursor(Qt::PointingHandCursor);
-  btnClose->setGeometry(448, 359, 100, 26);
   btnClose->OnClick = [this](QObject*) { close(); };
 }
 

@@ -7,6 +7,7 @@
 #include "localisation/app_fonts.h"
 #include "localisation/string_table.h"
 #include "ui/art.h"
+#include "ui/control_factory.h"
 #include "ui/ui_font.h"
 #include "util/format_size.h"
 #include "widgets/image_button.h"
@@ -56,14 +57,9 @@ void TfrmZKRProgress::BuildControls() {
   lblStatus->setGeometry(kStatusRect);
   lblStatus->SetCaption(QStringLiteral("No Message"));
 
-  btnCancel = new TZunImageButton(this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  SetArtPictures(btnCancel, QStringLiteral("button"));
+  btnCancel = NewCommandButton(this, QStringLiteral("btnCancel"), kButtonRect);
   btnCancel->SetStretch(true);
-  btnCancel->SetTransparent(true);
   btnCancel->SetCancel(true);
-  btnCancel->setCursor(Qt::PointingHandCursor);
-  btnCancel->setGeometry(kButtonRect);
   btnCancel->SetCaption(QStringLiteral("Stop"));
   btnCancel->OnClick = [this](QObject*) { btnCancelClick(); };
 }
