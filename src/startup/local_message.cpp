@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QVariant>
 
 namespace {
 
@@ -24,27 +23,26 @@ bool TLocalMessageServer::Listen(const QString& APath, std::function<void(const 
     FServer = nullptr;
     return false;
   }
-  FPath = APath;
   connect(FServer, &QLocalServer::newConnection, this, &TLocalMessageServer::ReadConnection);
   return true;
 }
+
+QString TLocalMessageServer::Path() const { return FServer ? FServer->serverName() : QString(); }
 
 void TLocalMessageServer::ReadConnection() {
   while (QLocalSocket* socket = FServer->nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-      QByteArray message = socket->property("message").toByteArray() + socket->readAll();
-      if (message.size() > kMaxMessage + 1) {
+      if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > kMaxMessage) socket->abort();
+        return;
+      }
+      QByteArray message = socket->readLine(kMaxMessage + 2);
+      if (!message.endsWith(kEnd)) {
         socket->abort();
         return;
       }
-      const qsizetype end = message.indexOf(kEnd);
-      if (end < 0) {
-        socket->setProperty("message", message);
-        return;
-      }
-      message.truncate(end);
-      socket->setProperty("message", QVariant());
+      message.chop(1);
       socket->write(QByteArray(1, kEnd));
       socket->flush();
       if (FOnMessage) FOnMessage(message);

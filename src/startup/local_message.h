@@ -22,14 +22,12 @@ class TLocalMessageServer : public QObject {
   // Listens at APath (a socket file left there is replaced: the caller makes
   // sure no live program owns it). Only the same user may connect.
   bool Listen(const QString& APath, std::function<void(const QByteArray&)> AOnMessage);
-  bool IsListening() const { return FServer != nullptr; }
-  QString Path() const { return FPath; }
+  QString Path() const;
 
  private:
   void ReadConnection();
 
   QLocalServer* FServer = nullptr;
-  QString FPath;
   std::function<void(const QByteArray&)> FOnMessage;
 };
 
