@@ -16,6 +16,7 @@ enum FileAttribute : quint32 {
   FILE_ATTRIBUTE_DIRECTORY = 0x10,
   FILE_ATTRIBUTE_ARCHIVE = 0x20,    // every regular file
   FILE_ATTRIBUTE_NORMAL = 0x80,     // only when no other bit is set
+  FILE_ATTRIBUTE_ENCRYPTED = 0x4000,  // never set here; a rule may still name it
 };
 
 // The entry itself, never what a symlink points to.

@@ -2,23 +2,12 @@
 
 #include <array>
 
+#include "localisation/string_table.h"
+#include "platform/file_entry.h"
 #include "util/path_utils.h"
 #include "util/text_utils.h"
 
 namespace {
-
-struct TAttrWord {
-  quint32 Bit;
-  const char16_t* Word;
-};
-
-constexpr quint32 kNormal = 0x80;
-constexpr std::array<TAttrWord, 6> kAttrWords{{{0x80, u"NORMAL"},
-                                               {0x02, u"HIDDEN"},
-                                               {0x01, u"READONLY"},
-                                               {0x04, u"SYSTEM"},
-                                               {0x20, u"ARCHIVE"},
-                                               {0x4000, u"ENCRYPTED"}}};
 
 // Only the space counts as a blank here.
 QString TrimBlanks(const QString& AText) { return TrimChars(AText, u" "); }
@@ -86,9 +75,22 @@ QStringList DecodeExts(const QString& AText) {
   return exts;
 }
 
+const std::array<TFileAttrRule, 6>& FileAttrRules() {
+  using namespace platform;
+  static const std::array<TFileAttrRule, 6> rules{{
+      {FILE_ATTRIBUTE_NORMAL, u"NORMAL", &STR_ZKRExtSettingForm_FileAttributeNormal},
+      {FILE_ATTRIBUTE_HIDDEN, u"HIDDEN", &STR_ZKRExtSettingForm_FileAttributeHidden},
+      {FILE_ATTRIBUTE_READONLY, u"READONLY", &STR_ZKRExtSettingForm_FileAttributeReadOnly},
+      {FILE_ATTRIBUTE_SYSTEM, u"SYSTEM", &STR_ZKRExtSettingForm_FileAttributeSystem},
+      {FILE_ATTRIBUTE_ARCHIVE, u"ARCHIVE", &STR_ZKRExtSettingForm_FileAttributeArchive},
+      {FILE_ATTRIBUTE_ENCRYPTED, u"ENCRYPTED", &STR_ZKRExtSettingForm_FileAttributeEncrypted},
+  }};
+  return rules;
+}
+
 QString EncodeFileAttr(quint32 AMask) {
   QString text;
-  for (const TAttrWord& word : kAttrWords)
+  for (const TFileAttrRule& word : FileAttrRules())
     if (AMask & 0xFFFF & word.Bit) text += QString::fromUtf16(word.Word) + u';';
   return text.isEmpty() ? QStringLiteral("NORMAL") : text;
 }
@@ -96,9 +98,9 @@ QString EncodeFileAttr(quint32 AMask) {
 quint32 DecodeFileAttr(const QString& AText) {
   quint32 mask = 0;
   for (const QString& piece : Pieces(AText))
-    for (const TAttrWord& word : kAttrWords)
+    for (const TFileAttrRule& word : FileAttrRules())
       if (SameTextNoCase(piece, word.Word)) mask |= word.Bit;
-  return mask == 0 ? kNormal : mask;
+  return mask == 0 ? quint32(platform::FILE_ATTRIBUTE_NORMAL) : mask;
 }
 
 QString EncodeDays(qint32 ADays) { return QString::number(ADays); }

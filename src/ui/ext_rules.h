@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 // The text forms in which the extension-files page shows and edits its four
@@ -22,6 +23,15 @@ TOptDirList DecodeDirs(const QString& AText);
 QString EncodeExts(const QStringList& AExts);
 // Extensions compare with ASCII letters folded; the first stays.
 QStringList DecodeExts(const QString& AText);
+// The attributes a rule can name, in their order: the bit, the word of the
+// rule's text and the pack's label for the settings dialog.
+struct TFileAttrRule {
+  quint32 Bit;
+  const char16_t* Word;
+  const QString* Label;
+};
+const std::array<TFileAttrRule, 6>& FileAttrRules();
+
 // "NORMAL;HIDDEN;READONLY;SYSTEM;ARCHIVE;ENCRYPTED;" for the bits set, in
 // that order; a mask with none of them is "NORMAL".
 QString EncodeFileAttr(quint32 AMask);

@@ -1,31 +1,15 @@
 #include "ui/setting_file_attr_tab.h"
 
 #include <QTreeWidget>
-#include <array>
 
 #include "localisation/string_table.h"
 #include "options/app_options.h"
 #include "startup/global_objects.h"
+#include "ui/ext_rules.h"
 #include "ui/settings_dialog.h"
 #include "ui/settings_list.h"
 
 namespace {
-
-struct TAttrRow {
-  quint32 Bit;
-  const QString* Text;
-};
-
-// The six rows, in their order; other bits of the mask have no row.
-const std::array<TAttrRow, 6>& AttrRows() {
-  static const std::array<TAttrRow, 6> rows{{{0x80, &STR_ZKRExtSettingForm_FileAttributeNormal},
-                                            {0x02, &STR_ZKRExtSettingForm_FileAttributeHidden},
-                                            {0x01, &STR_ZKRExtSettingForm_FileAttributeReadOnly},
-                                            {0x04, &STR_ZKRExtSettingForm_FileAttributeSystem},
-                                            {0x20, &STR_ZKRExtSettingForm_FileAttributeArchive},
-                                            {0x4000, &STR_ZKRExtSettingForm_FileAttributeEncrypted}}};
-  return rows;
-}
 
 bool Usable() { return SettingsWindow && AppOptions; }
 
@@ -36,8 +20,8 @@ void TZKRSettingForm_FileAttrTab::Load() {
   QTreeWidget* list = SettingsWindow->lstFileAttr;
   FLoadingFileAttrList = true;
   list->clear();
-  for (const TAttrRow& row : AttrRows())
-    AppendCheckRow(list, *row.Text, (AppOptions->FileAttribute() & row.Bit) != 0)->setData(0, Qt::UserRole, row.Bit);
+  for (const TFileAttrRule& row : FileAttrRules())
+    AppendCheckRow(list, *row.Label, (AppOptions->FileAttribute() & row.Bit) != 0)->setData(0, Qt::UserRole, row.Bit);
   FLoadingFileAttrList = false;
   SettingsWindow->SetDirty(false);
 }
@@ -47,11 +31,10 @@ void TZKRSettingForm_FileAttrTab::RefreshRowTexts() {
   QTreeWidget* list = SettingsWindow->lstFileAttr;
   const bool loading = FLoadingFileAttrList;
   FLoadingFileAttrList = true;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    const quint32 bit = list->topLevelItem(i)->data(0, Qt::UserRole).toUInt();
-    for (const TAttrRow& row : AttrRows())
-      if (row.Bit == bit) list->topLevelItem(i)->setText(0, *row.Text);
-  }
+  // The rows are the rules in their order.
+  const auto& rules = FileAttrRules();
+  for (int i = 0; i < list->topLevelItemCount() && i < int(rules.size()); ++i)
+    list->topLevelItem(i)->setText(0, *rules[size_t(i)].Label);
   FLoadingFileAttrList = loading;
 }
 
