@@ -231,10 +231,7 @@ void TZKRForm_AppTab::ProgressStartClean() {
   // had open stay open.
   FModel.CompactDeleted();
   for (int c = 0; c < FModel.CategoryCount(); ++c) FScanVT->setExpanded(FModel.CategoryIndex(c), expanded[size_t(c)]);
-  if (deleted) AppOptions->SetLastCleanTime(CurrentUtcFileTime());
-  if (!FProgressForm) return;
-  ShowLeftFiles(*FProgressForm, FLeftFiles);
-  FProgressForm->EndProgress();
+  FinishClean(FProgressForm, FLeftFiles, deleted);
 }
 
 // A file the safe delete refuses keeps its row and counts as left over.
@@ -254,8 +251,7 @@ void TZKRForm_AppTab::CleanCategory(int ACategory, int& ioVisited, bool& ioDelet
     const platform::DeleteResult result = deleter.Delete(FModel.FilePath(ACategory, r), file.Identity);
     if (result == platform::DeleteResult::Deleted) {
       ioDeleted = true;
-      FQuillo->SetCleanTotalFilesCount(FQuillo->CleanTotalFilesCount() + 1);
-      FQuillo->SetCleanTotalFilesSize(FQuillo->CleanTotalFilesSize() + file.Size);
+      AddCleanedFile(*FQuillo, file.Size);
       FModel.SetFileCheckNotified(ACategory, r, false);
       FModel.MarkDeleted(ACategory, r);
     } else {

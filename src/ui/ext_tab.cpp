@@ -13,7 +13,6 @@
 #include "ui/opt_vt_editor.h"
 #include "ui/progress_dialog.h"
 #include "ui/progress_run.h"
-#include "util/file_time.h"
 #include "util/pump_messages.h"
 #include "widgets/image_button.h"
 #include "widgets/url_label.h"
@@ -168,8 +167,7 @@ void TZKRForm_ExtTab::ProgressStartClean() {
     const platform::DeleteResult result = deleter.Delete(item->FullFileName(), item->Identity());
     if (result == platform::DeleteResult::Deleted) {
       deleted = true;
-      FQuillo->SetCleanTotalFilesCount(FQuillo->CleanTotalFilesCount() + 1);
-      FQuillo->SetCleanTotalFilesSize(FQuillo->CleanTotalFilesSize() + qint64(item->FileSize()));
+      AddCleanedFile(*FQuillo, qint64(item->FileSize()));
       FScanModel.MarkDeleted(r);
     } else {
       FLeftFiles.Add(result);
@@ -177,8 +175,5 @@ void TZKRForm_ExtTab::ProgressStartClean() {
     if (FProgressForm) ShowCleanProgress(*FProgressForm, *FQuillo, visited, total, FLastRefresh);
   }
   FScanModel.CompactDeleted();
-  if (deleted && AppOptions) AppOptions->SetLastCleanTime(CurrentUtcFileTime());
-  if (!FProgressForm) return;
-  ShowLeftFiles(*FProgressForm, FLeftFiles);
-  FProgressForm->EndProgress();
+  FinishClean(FProgressForm, FLeftFiles, deleted);
 }

@@ -2,8 +2,11 @@
 
 #include "engine/base_cleaner.h"
 #include "localisation/string_table.h"
+#include "options/app_options.h"
+#include "startup/global_objects.h"
 #include "ui/left_files.h"
 #include "ui/main_window.h"
+#include "util/file_time.h"
 #include "util/format_size.h"
 #include "widgets/do_modal.h"
 
@@ -55,4 +58,16 @@ void ShowCleanProgress(TfrmZKRProgress& AForm, const TZKRBaseCleaner& ACleaner, 
 void ShowLeftFiles(TfrmZKRProgress& AForm, const TLeftFiles& ALeft) {
   if (ALeft.Count() == 0) return;
   AForm.LeftFiles().Reload(&STR_ZKRProgressForm_4, {FormatArg::Int(ALeft.Count()), FormatArg::Text(ALeft.Reasons())});
+}
+
+void AddCleanedFile(TZKRBaseCleaner& ACleaner, qint64 ASize) {
+  ACleaner.SetCleanTotalFilesCount(ACleaner.CleanTotalFilesCount() + 1);
+  ACleaner.SetCleanTotalFilesSize(ACleaner.CleanTotalFilesSize() + ASize);
+}
+
+void FinishClean(TfrmZKRProgress* AForm, const TLeftFiles& ALeft, bool ADeleted) {
+  if (ADeleted && AppOptions) AppOptions->SetLastCleanTime(CurrentUtcFileTime());
+  if (!AForm) return;
+  ShowLeftFiles(*AForm, ALeft);
+  AForm->EndProgress();
 }

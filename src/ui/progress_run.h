@@ -35,6 +35,13 @@ void ShowCleanProgress(TfrmZKRProgress& AForm, const TZKRBaseCleaner& ACleaner, 
 // why; nothing when none were.
 void ShowLeftFiles(TfrmZKRProgress& AForm, const TLeftFiles& ALeft);
 
+// One deleted file of ASize bytes in the cleaner's clean totals.
+void AddCleanedFile(TZKRBaseCleaner& ACleaner, qint64 ASize);
+
+// The end of a clean: the last clean time when anything was deleted, then,
+// when the dialog is there, the left files' line and the final totals.
+void FinishClean(TfrmZKRProgress* AForm, const TLeftFiles& ALeft, bool ADeleted);
+
 // Lists follow a scan or clean at this pace rather than per file: a repaint
 // per file would cost more than the work.
 inline constexpr qint64 kListRefreshMs = 80;
