@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/core/http_download.h"
+#include "karbin/engine/http_download.h"
 #include "support/loopback_http_server.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "config/app_configs.h"
 #include "gui_bench_support.h"
 #include "options/app_options.h"
-#include "startup/global_objects.h"
-#include "ui/app_tab.h"
-#include "ui/main_window.h"
-#include "widgets/image_button.h"
+#include "quillo/globals/global_objects.h"
+#include "quillo/app_page/app_tab.h"
+#include "quillo/main_window/main_window.h"
+#include "widgets/controls/image_button.h"
 
 namespace {
 

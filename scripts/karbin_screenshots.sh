@@ -16,8 +16,8 @@ fi
 
 WORK=$(mktemp -d)
 HELPERS=$BUILD_DIR/tests
-. "$ROOT/tests/quillo_e2e/quillo_driver.sh"
-. "$ROOT/tests/karbin_e2e/karbin_driver.sh"
+. "$ROOT/tests/quillo/e2e/quillo_driver.sh"
+. "$ROOT/tests/karbin/e2e/karbin_driver.sh"
 mkdir -p "$OUT"
 
 grab() {

@@ -17,7 +17,7 @@ if [ -z "${ZUN_WM_SESSION:-}" ]; then
 fi
 
 WORK=$(mktemp -d)
-. "$ROOT/tests/quillo_e2e/quillo_driver.sh"
+. "$ROOT/tests/quillo/e2e/quillo_driver.sh"
 mkdir -p "$OUT"
 
 # The visible windows of the program other than the main window.

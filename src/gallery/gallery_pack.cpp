@@ -1,11 +1,11 @@
 #include "gallery/gallery_pack.h"
 
-#include "installer/core/lang_font.h"
-#include "installer/core/lang_text.h"
+#include "karbin/engine/lang_font.h"
+#include "karbin/engine/lang_text.h"
 #include "localisation/convert_escapes.h"
 #include "localisation/font_property.h"
 #include "util/format_engine.h"
-#include "widgets/qfont_target.h"
+#include "widgets/text/qfont_target.h"
 
 namespace {
 

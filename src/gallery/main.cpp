@@ -16,18 +16,18 @@
 #include <cstdio>
 
 #include "gallery/gallery_pack.h"
-#include "widgets/image_button.h"
-#include "widgets/karbin_image_button.h"
-#include "widgets/skin_art.h"
-#include "widgets/label.h"
-#include "widgets/plixa_check_box.h"
-#include "widgets/push_control.h"
-#include "widgets/skin_manager.h"
-#include "widgets/tahoma_font.h"
-#include "widgets/title_bar.h"
-#include "widgets/url_label.h"
-#include "widgets/zun_edit.h"
-#include "widgets/zun_image.h"
+#include "widgets/controls/image_button.h"
+#include "widgets/controls/karbin_image_button.h"
+#include "widgets/skin/skin_art.h"
+#include "widgets/controls/label.h"
+#include "widgets/controls/plixa_check_box.h"
+#include "widgets/controls/push_control.h"
+#include "widgets/skin/skin_manager.h"
+#include "widgets/text/tahoma_font.h"
+#include "widgets/controls/title_bar.h"
+#include "widgets/controls/url_label.h"
+#include "widgets/controls/zun_edit.h"
+#include "widgets/controls/zun_image.h"
 
 namespace {
 

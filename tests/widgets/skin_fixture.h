@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "widgets/skin_manager.h"
+#include "widgets/skin/skin_manager.h"
 
 // The shipped artwork.
 inline QPixmap ArtPicture(const QString& AName) {

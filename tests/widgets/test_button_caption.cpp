@@ -3,11 +3,11 @@
 #include <QTest>
 
 #include "widget_fixtures.h"
-#include "widgets/caption_flags.h"
-#include "widgets/caption_layout.h"
-#include "widgets/image_button.h"
-#include "widgets/text_layout.h"
-#include "widgets/zun_alignment.h"
+#include "widgets/text/caption_flags.h"
+#include "widgets/text/caption_layout.h"
+#include "widgets/controls/image_button.h"
+#include "widgets/text/text_layout.h"
+#include "widgets/text/zun_alignment.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "widget_fixtures.h"
-#include "widgets/image_button.h"
-#include "widgets/karbin_image_button.h"
-#include "widgets/label.h"
-#include "widgets/plixa_check_box.h"
-#include "widgets/text_layout.h"
-#include "widgets/title_bar.h"
+#include "widgets/controls/image_button.h"
+#include "widgets/controls/karbin_image_button.h"
+#include "widgets/controls/label.h"
+#include "widgets/controls/plixa_check_box.h"
+#include "widgets/text/text_layout.h"
+#include "widgets/controls/title_bar.h"
 
 // Captions checked from their pixels, in the three shipped languages with the
 // fonts the packs give: every glyph is drawn whole (its ink is as tall and

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "widget_fixtures.h"
-#include "widgets/do_modal.h"
-#include "widgets/image_button.h"
+#include "widgets/windows/do_modal.h"
+#include "widgets/controls/image_button.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "widget_fixtures.h"
-#include "widgets/image_button.h"
-#include "widgets/modal_result.h"
-#include "widgets/picture_placement.h"
-#include "widgets/text_layout.h"
+#include "widgets/controls/image_button.h"
+#include "widgets/windows/modal_result.h"
+#include "widgets/text/picture_placement.h"
+#include "widgets/text/text_layout.h"
 
 namespace {
 

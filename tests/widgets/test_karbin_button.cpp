@@ -5,8 +5,8 @@
 
 #include "input_events.h"
 #include "widget_fixtures.h"
-#include "widgets/karbin_image_button.h"
-#include "widgets/modal_result.h"
+#include "widgets/controls/karbin_image_button.h"
+#include "widgets/windows/modal_result.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "widget_fixtures.h"
-#include "widgets/label.h"
-#include "widgets/text_layout.h"
-#include "widgets/url_label.h"
+#include "widgets/controls/label.h"
+#include "widgets/text/text_layout.h"
+#include "widgets/controls/url_label.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "input_events.h"
-#include "widgets/message_box.h"
+#include "widgets/windows/message_box.h"
 
 namespace {
 

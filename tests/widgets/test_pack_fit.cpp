@@ -4,13 +4,13 @@
 #include <QRegularExpression>
 #include <QString>
 
-#include "installer/core/lang_font.h"
-#include "installer/core/lang_text.h"
+#include "karbin/engine/lang_font.h"
+#include "karbin/engine/lang_text.h"
 #include "localisation/convert_escapes.h"
 #include "localisation/font_property.h"
 #include "profile/ini_file.h"
-#include "widgets/qfont_target.h"
-#include "widgets/text_layout.h"
+#include "widgets/text/qfont_target.h"
+#include "widgets/text/text_layout.h"
 
 // Every text of every shipped pack fits the control that shows it, measured
 // with the kit's own text layout and the fonts the window uses in that

@@ -4,7 +4,7 @@
 
 #include "localisation/app_fonts.h"
 #include "localisation/font_property.h"
-#include "widgets/qfont_target.h"
+#include "widgets/text/qfont_target.h"
 
 namespace {
 

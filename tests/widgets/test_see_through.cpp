@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "widget_fixtures.h"
-#include "widgets/image_button.h"
-#include "widgets/karbin_image_button.h"
+#include "widgets/controls/image_button.h"
+#include "widgets/controls/karbin_image_button.h"
 
 namespace {
 

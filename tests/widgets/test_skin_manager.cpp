@@ -5,8 +5,8 @@
 
 #include "input_events.h"
 #include "skin_fixture.h"
-#include "widgets/color_key_region.h"
-#include "widgets/grip_band.h"
+#include "widgets/skin/color_key_region.h"
+#include "widgets/skin/grip_band.h"
 
 namespace {
 

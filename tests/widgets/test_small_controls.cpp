@@ -10,11 +10,11 @@
 
 #include <vector>
 
-#include "widgets/control_extras.h"
-#include "widgets/plixa_check_box.h"
-#include "widgets/scroll_box.h"
-#include "widgets/text_layout.h"
-#include "widgets/zun_edit.h"
+#include "widgets/controls/control_extras.h"
+#include "widgets/controls/plixa_check_box.h"
+#include "widgets/controls/scroll_box.h"
+#include "widgets/text/text_layout.h"
+#include "widgets/controls/zun_edit.h"
 
 namespace {
 

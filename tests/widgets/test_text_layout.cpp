@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "widget_fixtures.h"
-#include "widgets/text_layout.h"
+#include "widgets/text/text_layout.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "input_events.h"
 #include "skin_fixture.h"
-#include "widgets/text_metrics.h"
-#include "widgets/title_bar.h"
-#include "widgets/zun_image.h"
+#include "widgets/text/text_metrics.h"
+#include "widgets/controls/title_bar.h"
+#include "widgets/controls/zun_image.h"
 
 namespace {
 

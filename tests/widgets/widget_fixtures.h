@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "widgets/zun_font.h"
+#include "widgets/text/zun_font.h"
 
 // A plain picture of one colour.
 inline QImage SolidPicture(QSize ASize, QColor AColor) {

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "tarnell_stub.h"
-#include "widgets/message_box.h"
+#include "widgets/windows/message_box.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "widgets/label.h"
+#include "widgets/controls/label.h"
 #include "widgets/skin_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "widgets/tahoma_font.h"
+#include "widgets/text/tahoma_font.h"
 
 int main(int argc, char** argv) {
   // Without a platform chosen (a plain ctest run, listing the tests) the

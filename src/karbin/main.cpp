@@ -1,0 +1,36 @@
+// Karbin: the suite's online installer.
+
+#include <QApplication>
+#include <QFile>
+
+#include "karbin/form_qx_main.h"
+#include "karbin/karbin_command.h"
+#include "widgets/windows/message_box.h"
+
+namespace {
+
+// For tests that drive the real program: every status line, one per line,
+// appended to the file named by KARBIN_STATUS_LOG.
+void LogStatusLines(TFormQXMain* AForm) {
+  const QString file = qEnvironmentVariable("KARBIN_STATUS_LOG");
+  if (file.isEmpty() || !AForm) return;
+  AForm->OnStatus = [file](const QString& AText) {
+    QFile log(file);
+    if (log.open(QIODevice::Append)) log.write(AText.toUtf8() + '\n');
+  };
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The application's title; the window's own caption is what the task bar
+  // shows.
+  QApplication::setApplicationName(QStringLiteral("Karbin"));
+  LoadMessageBoxLibrary();
+  TKarbinCommand command;
+  command.Execute();
+  if (!command.Started()) return command.HandOverExitCode();
+  LogStatusLines(command.Form());
+  return QApplication::exec();
+}

@@ -1,0 +1,71 @@
+#include "quillo/common/control_factory.h"
+
+#include <QTreeView>
+
+#include "quillo/common/art.h"
+#include "widgets/controls/image_button.h"
+#include "widgets/controls/label.h"
+#include "widgets/text/tahoma_font.h"
+#include "widgets/controls/url_label.h"
+
+namespace {
+
+const QColor kLinkColor(0, 0, 255);
+const QColor kLinkDisabledColor(128, 128, 128);
+
+}  // namespace
+
+TZunImageButton* NewImageButton(QWidget* AParent, const QString& AName, const QString& AFamily, QRect AGeometry) {
+  auto* button = new TZunImageButton(AParent);
+  button->setObjectName(AName);
+  SetArtPictures(button, AFamily);
+  button->SetTransparent(true);
+  button->setGeometry(AGeometry);
+  return button;
+}
+
+TZunImageButton* NewCommandButton(QWidget* AParent, const QString& AName, QRect AGeometry) {
+  TZunImageButton* button = NewImageButton(AParent, AName, QStringLiteral("button"), AGeometry);
+  button->SetFont(TahomaFont(11, true));
+  button->setCursor(Qt::PointingHandCursor);
+  return button;
+}
+
+TZunLabel* NewLabel(QWidget* AParent, const QString& AName, QPoint APlace) {
+  auto* label = new TZunLabel(AParent);
+  label->setObjectName(AName);
+  label->SetFont(TahomaFont(11));
+  label->SetMoveHandler(false);
+  label->move(APlace);
+  return label;
+}
+
+void SetLinkFonts(TZunURLLabel* ALink, QFont ABase) {
+  ABase.setUnderline(true);
+  ALink->SetFont(TZunFont{ABase, kLinkColor});
+  ALink->SetFontHover(TZunFont{ABase, kLinkColor.darker(150)});
+  ALink->SetFontDisabled(TZunFont{ABase, kLinkDisabledColor});
+}
+
+TZunURLLabel* NewLink(QWidget* AParent, const QString& AName, QPoint APlace) {
+  auto* link = new TZunURLLabel(AParent);
+  link->setObjectName(AName);
+  SetLinkFonts(link, TahomaFont(11).Font);
+  link->SetFontsFlags({zmfDisabled});
+  link->setCursor(Qt::PointingHandCursor);
+  link->move(APlace);
+  return link;
+}
+
+QTreeView* NewList(QWidget* AParent, const QString& AName, QRect AGeometry) {
+  auto* list = new QTreeView(AParent);
+  list->setObjectName(AName);
+  list->setHeaderHidden(true);
+  list->setUniformRowHeights(true);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setExpandsOnDoubleClick(true);
+  list->setFont(TahomaFont(11).Font);
+  list->setGeometry(AGeometry);
+  return list;
+}
+

@@ -1,0 +1,172 @@
+#include "quillo/ext_page/ext_tab.h"
+
+#include <QScopeGuard>
+#include <QTreeView>
+
+#include "engine/app_categories.h"
+#include "engine/ext_cleaner.h"
+#include "localisation/string_table.h"
+#include "options/app_options.h"
+#include "platform/delete_file.h"
+#include "quillo/globals/global_objects.h"
+#include "quillo/ext_page/opt_vt_editor.h"
+#include "quillo/dialogs/progress_dialog.h"
+#include "quillo/page_run/progress_run.h"
+#include "util/pump_messages.h"
+
+namespace {
+
+// Messages are pumped once every this many found files.
+constexpr qint32 kPumpEvery = 30;
+
+}  // namespace
+
+TZKRForm_ExtTab::TZKRForm_ExtTab() {
+  FScanModel.OnChecked = [this](int) { UpdateCleanControls(); };
+  NewOptVTEditor();
+}
+
+// The editor's controls live on the list it edits: a new list, a new editor.
+void TZKRForm_ExtTab::NewOptVTEditor() {
+  FOptVTEditor = std::make_unique<TOptVTEditor>();
+  FOptVTEditor->OnOpenSettings = [this] { OpenSettings(); };
+  FOptVTEditor->OnCommitEdit = [this] {
+    CommitEdit();
+    EndEdit();
+  };
+  FOptVTEditor->OnEndEdit = [this] {
+    // The focus goes back to the list, which commits the text.
+    if (FOptVT) FOptVT->setFocus();
+  };
+}
+
+TZKRForm_ExtTab::~TZKRForm_ExtTab() { delete FProgressForm; }
+
+void TZKRForm_ExtTab::SetQuillo(TZKRExtCleaner* AValue) {
+  FQuillo = AValue;
+  if (!FQuillo) return;
+  FQuillo->SetOnBeginScan([this](QObject*) { CleanerBeginScan(); });
+  FQuillo->SetOnScanning([this](TZKRExtCleanerScanFileItem* AItem) { CleanerScanning(AItem); });
+  FQuillo->SetOnEndScan([this](QObject*) { CleanerEndScan(); });
+}
+
+void TZKRForm_ExtTab::SetScanVT(QTreeView* AValue) {
+  FScanVT = AValue;
+  if (FScanVT) FScanVT->setModel(&FScanModel);
+}
+
+void TZKRForm_ExtTab::RefreshMultiLangs() {
+  FOptModel.TitlesChanged();
+  if (FProgressForm) FProgressForm->RefreshMultiLangs();
+}
+
+void TZKRForm_ExtTab::ReinitScanVT() { ClearScanVT(); }
+
+void TZKRForm_ExtTab::ClearScanVT() {
+  if (FScanModel.FileCount() > 0) FScanModel.Clear();
+}
+
+void TZKRForm_ExtTab::SelectAll() {
+  FScanModel.AssignAll(true);
+  if (FScanVT) FScanVT->viewport()->update();
+}
+
+void TZKRForm_ExtTab::SelectNone() {
+  FScanModel.AssignAll(false);
+  if (FScanVT) FScanVT->viewport()->update();
+}
+
+void TZKRForm_ExtTab::UpdateCleanControls() {
+  if (OnCleanAllowed) OnCleanAllowed(FScanVT && FScanModel.CheckedCount() > 0);
+}
+
+void TZKRForm_ExtTab::UpdateScanButton() {
+  if (OnScanAllowed) OnScanAllowed(!FOptDirList.empty() && !FOptExtList.isEmpty());
+}
+
+void TZKRForm_ExtTab::Scan() {
+  ReinitScanVT();
+  const auto updateAfterwards = qScopeGuard([this] { UpdateCleanControls(); });
+  RunProgressDialog(FProgressForm, ModalOwner(FScanVT), TfrmZKRProgress::kScan, FQuillo, [this] { ProgressStartScan(); },
+                    StopScanOnCancel(FQuillo));
+}
+
+void TZKRForm_ExtTab::ProgressStartScan() {
+  if (!FQuillo) return;
+  TZKRExtScanOption& options = *FQuillo->ScanOptions();
+  options.SetFileAttribute(FOptFileAttr);
+  options.SetIgnoreInDays(FOptIgnoreDays);
+  options.ClearDirs();
+  for (const TOptDir& dir : FOptDirList) options.AddDir(dir.Path, dir.IncludeSub);
+  options.ClearExts();
+  for (const QString& ext : FOptExtList) options.AddExt(ext);
+  FQuillo->DoScan(AppCategoryBit(zacOtherFiles));
+  if (FProgressForm) FProgressForm->Close();
+}
+
+void TZKRForm_ExtTab::CleanerBeginScan() {
+  FLastRefresh.start();
+  if (!FProgressForm) return;
+  FProgressForm->Status().Reload(&STR_ZKRProgressForm_2);
+  FProgressForm->SetPercentage(0);
+  FProgressForm->RefreshStatus();
+}
+
+// The rows and the status reach the screen at the list's refresh pace.
+void TZKRForm_ExtTab::CleanerScanning(TZKRExtCleanerScanFileItem* AItem) {
+  if (FScanningCounter > kPumpEvery) {
+    FScanningCounter = 0;
+    PumpMessages();
+  }
+  ++FScanningCounter;
+  FScanModel.AppendFile(AItem);
+  if (FLastRefresh.elapsed() < kListRefreshMs) return;
+  FLastRefresh.restart();
+  FScanModel.Publish();
+  if (FProgressForm) ShowScanStatus(*FProgressForm, *FQuillo, AItem->FullFileName());
+}
+
+void TZKRForm_ExtTab::CleanerEndScan() {
+  FScanModel.Publish();
+  if (!FProgressForm) return;
+  ShowScanStatus(*FProgressForm, *FQuillo, QString());
+  FProgressForm->EndProgress();
+}
+
+void TZKRForm_ExtTab::Clean() {
+  FLeftFiles = TLeftFiles();
+  if (FQuillo) {
+    FQuillo->SetCleanTotalFilesCount(0);
+    FQuillo->SetCleanTotalFilesSize(0);
+  }
+  const auto updateAfterwards = qScopeGuard([this] { UpdateCleanControls(); });
+  RunProgressDialog(FProgressForm, ModalOwner(FScanVT), TfrmZKRProgress::kClean, FQuillo, [this] { ProgressStartClean(); }, nullptr);
+}
+
+// A file the safe delete refuses keeps its row, stays checked and counts as
+// left over; the records stay with the cleaner either way.
+void TZKRForm_ExtTab::ProgressStartClean() {
+  if (!FScanVT || !FQuillo) return;
+  const int total = FScanModel.CheckedCount();
+  int visited = 0;
+  bool deleted = false;
+  platform::FileDeleter deleter;
+  FLastRefresh.invalidate();
+  for (int r = 0; r < FScanModel.FileCount(); ++r) {
+    if (!FScanModel.Checked(r)) continue;
+    PumpMessages();
+    ++visited;
+    const TZKRExtCleanerScanFileItem* item = FScanModel.File(r);
+    const platform::DeleteResult result = deleter.Delete(item->FullFileName(), item->Identity());
+    if (result == platform::DeleteResult::Deleted) {
+      deleted = true;
+      AddCleanedFile(*FQuillo, qint64(item->FileSize()));
+      FScanModel.MarkDeleted(r);
+    } else {
+      FLeftFiles.Add(result);
+    }
+    if (FProgressForm) ShowCleanProgress(*FProgressForm, *FQuillo, visited, total, FLastRefresh);
+  }
+  FScanModel.CompactDeleted();
+  FinishClean(FProgressForm, FLeftFiles, deleted);
+}

@@ -1,0 +1,17 @@
+// Quillo: the disk cleaner's window program.
+
+#include <QApplication>
+
+#include "quillo/app_command.h"
+#include "quillo/global_lifetime.h"
+#include "quillo/globals/global_objects.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  TGlobalObjects globals;
+  AppCommand->Execute();
+  if (!AppCommand->Started()) return AppCommand->HandOverExitCode();
+  const int result = QApplication::exec();
+  ShutdownSave();
+  return result;
+}

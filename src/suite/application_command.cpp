@@ -1,0 +1,83 @@
+#include "suite/application_command.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <cstdio>
+
+#include "suite/single_instance.h"
+#include "util/text_utils.h"
+#include "widgets/windows/force_foreground.h"
+
+namespace {
+
+const QByteArray kActivate = QByteArrayLiteral("activate");
+
+// The 8-byte record: the main window's handle, then the instance handle.
+QByteArray InstanceRecord(quint32 AWnd, quint32 AInstance) {
+  QByteArray record;
+  QDataStream out(&record, QIODevice::WriteOnly);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out << AWnd << AInstance;
+  return record;
+}
+
+void ReadInstanceRecord(const QByteArray& ARecord, quint32& oWnd, quint32& oInstance) {
+  QDataStream in(ARecord);
+  in.setByteOrder(QDataStream::LittleEndian);
+  in >> oWnd >> oInstance;
+  if (in.status() != QDataStream::Ok) oWnd = oInstance = 0;
+}
+
+}  // namespace
+
+TZunApplicationCommand::TZunApplicationCommand(const QString& AInstanceGUID)
+    : FInstanceGUID(TrimChars(AInstanceGUID, QStringLiteral(" "))) {}
+
+TZunApplicationCommand::~TZunApplicationCommand() = default;
+
+void TZunApplicationCommand::Execute() {
+  if (FCheckSingleInstance && !FEverCheckSingleInstance && !FInstanceGUID.isEmpty()) CheckSingleInstance();
+  if (FEverInitializeApplication) return;
+  FStarted = InitializeApplication();
+  FEverInitializeApplication = true;
+  if (FIsExistInstance && !FStarted) ActivateExistingInstance();
+}
+
+// Taking the lock here, before anything is loaded, is what keeps two copies
+// started at nearly the same moment from both running and both saving.
+void TZunApplicationCommand::CheckSingleInstance() {
+  FIsExistInstance = false;
+  if (FInstanceGUID.isEmpty()) return;
+  if (!FInstance) FInstance = std::make_unique<TSingleInstance>(FInstanceGUID);
+  if (FInstance->Find(kWaitForInstanceMs) == TSingleInstance::TFound::tfFirst) return;
+  FIsExistInstance = true;
+  FEverCheckSingleInstance = true;
+  ReadInstanceRecord(platform::InstanceLock::ReadRecord(FInstance->LockPath()), FWndHandle, FInstanceHandle);
+}
+
+void TZunApplicationCommand::ActivateExistingInstance() {
+  FHandedOver = FInstance && FInstance->Send(kActivate, kWaitForInstanceMs);
+  if (!FHandedOver) std::fprintf(stderr, "The running copy of the program does not answer.\n");
+}
+
+bool TZunApplicationCommand::RegisterSingleInstance(QWidget* AWnd, quint32 AInstanceHandle) {
+  if (FInstanceGUID.isEmpty()) return false;
+  if (!FInstance) FInstance = std::make_unique<TSingleInstance>(FInstanceGUID);
+  if (!FInstance->TryAcquire()) return false;
+  FWindow = AWnd;
+  const quint32 wnd = AWnd ? quint32(AWnd->winId()) : 0;
+  return FInstance->Listen(
+      [this](const QByteArray& AMessage) {
+        if (AMessage == kActivate) ActivateOwnWindow();
+      },
+      InstanceRecord(wnd, AInstanceHandle));
+}
+
+void TZunApplicationCommand::ActivateOwnWindow() {
+  if (!FWindow) return;
+  if (FWindow->isMinimized())
+    FWindow->showNormal();
+  else
+    FWindow->show();
+  ForceForegroundWindow(FWindow);
+}

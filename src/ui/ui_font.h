@@ -1,7 +1,0 @@
-#pragma once
-
-#include "widgets/tahoma_font.h"
-#include "widgets/zun_font.h"
-
-// AFont with the current pack's font of a font id applied on top.
-TZunFont WithAppFont(TZunFont AFont, const qint32& AFontId);

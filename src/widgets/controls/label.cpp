@@ -1,0 +1,3 @@
+#include "widgets/controls/label.h"
+
+TZunLabel::TZunLabel(QWidget* AParent) : TZunCustomLabel(AParent) {}

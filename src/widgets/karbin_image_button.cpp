@@ -1,7 +1,0 @@
-#include "widgets/karbin_image_button.h"
-
-namespace karbin {
-
-TZunImageButton::TZunImageButton(QWidget* AParent) : TZunCustomButton(AParent) {}
-
-}  // namespace karbin

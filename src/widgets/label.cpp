@@ -1,3 +1,0 @@
-#include "widgets/label.h"
-
-TZunLabel::TZunLabel(QWidget* AParent) : TZunCustomLabel(AParent) {}

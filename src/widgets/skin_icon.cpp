@@ -1,8 +1,0 @@
-#include "widgets/skin_icon.h"
-
-#include "widgets/skin_manager.h"
-
-void TSMIcon::SetVisible(bool AValue) {
-  FVisible = AValue;
-  FManager.IconVisibleChanged();
-}

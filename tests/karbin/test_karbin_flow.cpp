@@ -1,0 +1,207 @@
+// The installer's download flow against a loopback server: the installer is
+// started only once its signature checks out; cancel, close, errors, resume.
+
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QThread>
+
+#include "karbin/karbin_fixture.h"
+#include "platform/code_signature.h"
+#include "platform/program_file.h"
+#include "widgets/controls/karbin_image_button.h"
+#include "widgets/controls/label.h"
+#include "widgets/controls/url_label.h"
+
+namespace {
+
+namespace result = platform::signature_result;
+
+constexpr quint32 kQuestionType = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+
+// Long enough for a stand-in that was wrongly started to have written.
+void Settle() {
+  SpinUntil([] { return false; }, 300);
+}
+
+TEST_F(KarbinTest, VerifiedInstallerIsMadeExecutableStartedAndTheWindowCloses) {
+  InstallStandInWine();
+  Serve(Installer());
+  Form().btnStartClick();
+  EXPECT_FALSE(Form().btnStart->isVisible());
+  EXPECT_TRUE(Form().pbProcess->isVisible());
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_TRUE(SpinUntil([this] { return !StartedFile().isEmpty(); }, 5000));
+
+  EXPECT_EQ(StartedFile(), Download());
+  EXPECT_EQ(tree.Read("cache/CorvaneInst.exe"), Installer());
+  EXPECT_TRUE(platform::IsExecutable(Download()));
+  EXPECT_EQ(Form().LastStart(), platform::ProgramStart::psStarted);
+  EXPECT_FALSE(Form().isVisible());
+  EXPECT_TRUE(questions.empty());
+  ASSERT_FALSE(statuses.isEmpty());
+  EXPECT_EQ(statuses.first(), QStringLiteral("Start downloading..."));
+  // The last progress: all of it, with the thousands separator.
+  const QString kilobytes = QLocale(QLocale::English).toString(qRound(Installer().size() / 1024.0));
+  ASSERT_EQ(kilobytes.size(), 5);
+  EXPECT_EQ(statuses.last(), QStringLiteral("100 % has been Downloaded. (%1 / %1 KB)").arg(kilobytes))
+      << statuses.join(u'|').toStdString();
+}
+
+TEST_F(KarbinTest, RefusedInstallerIsNeitherStartedNorExecutable) {
+  InstallStandInWine();
+  const struct {
+    const char* Case;
+    QByteArray Body;
+    QString KarbinLines;
+    quint32 Code;
+  } cases[] = {
+      {"tampered after signing", Tampered(), {}, result::kBadDigest},
+      {"another publisher", Installer(), QStringLiteral("Publisher=Someone Else\r\n"), result::kPublisherMismatch},
+      {"not signed at all", MakePeImage(false), {}, result::kNoSignature},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    // A copy left executable by an earlier run must not stay so.
+    tree.Write("cache/CorvaneInst.exe", "old");
+    ASSERT_TRUE(platform::SetExecutable(Download(), true));
+    NewForm();
+    server.reset();
+    WriteConfig(c.KarbinLines);
+    Serve(c.Body);
+    Form().btnStartClick();
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(Status(), QStringLiteral("Error(%1).").arg(qint32(c.Code)));
+    EXPECT_TRUE(StartedFile().isEmpty());
+    EXPECT_FALSE(platform::IsExecutable(Download()));
+    EXPECT_TRUE(Form().isVisible());
+    Form().lblCancelClick();
+  }
+}
+
+TEST_F(KarbinTest, WithoutAHandlerTheStatusLineSaysSo) {
+  Serve(Installer());
+  Form().btnStartClick();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Form().LastStart(), platform::ProgramStart::psNoHandler);
+  EXPECT_EQ(Status(), QStringLiteral("No program here can start %1.").arg(Download()));
+  EXPECT_TRUE(Form().isVisible());
+  // The path may take a second line: it stays inside the window, where the
+  // bar was.
+  EXPECT_FALSE(Form().pbProcess->isVisible());
+  EXPECT_LE(Form().lblText->geometry().right(), 32 + 369);
+  EXPECT_LE(Form().lblText->geometry().bottom(), 246);
+  EXPECT_EQ(tree.Read("cache/CorvaneInst.exe"), Installer());
+}
+
+TEST_F(KarbinTest, ServerErrorsShowTheirCodeUntilCancel) {
+  const struct {
+    TLoopbackMode Mode;
+    const char* Status;
+  } cases[] = {
+      {TLoopbackMode::lmNotFound, "Error(404)."},
+      // The transfer ends short of its (unknown) length: no code of its own.
+      {TLoopbackMode::lmNoLength, "Error(-1)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Status);
+    NewForm();
+    server.reset();
+    Serve(Installer(), c.Mode);
+    Form().btnStartClick();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Status(), QString::fromLatin1(c.Status));
+    // Failed: the bar and the Cancel link stay, Start stays hidden.
+    EXPECT_TRUE(Form().pbProcess->isVisible());
+    EXPECT_TRUE(Form().lblCancel->isVisible());
+    EXPECT_FALSE(Form().btnStart->isVisible());
+    Form().lblCancelClick();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(Form().btnStart->isVisible());
+    EXPECT_FALSE(Form().pbProcess->isVisible());
+    EXPECT_EQ(Status(), QString::fromLatin1(c.Status));
+  }
+}
+
+TEST_F(KarbinTest, NoLengthShowsKilobytesAndABusyBar) {
+  Serve(Installer(), TLoopbackMode::lmNoLength, 50);
+  Form().btnStartClick();
+  ASSERT_TRUE(SpinUntil([this] { return Status().endsWith(QStringLiteral("KB has been Downloaded.")); }));
+  EXPECT_EQ(Form().pbProcess->maximum(), 0);
+  Form().HttpDownload->Stop();
+}
+
+TEST_F(KarbinTest, CancelAsksAndYesStopsSoThatStartResumes) {
+  InstallStandInWine();
+  Serve(Installer(), TLoopbackMode::lmHonour, 40);
+  Form().btnStartClick();
+  ASSERT_TRUE(SpinUntil([this] { return QFileInfo(Download()).size() > 128 * 1024; }));
+
+  answer = IDNO;
+  Form().lblCancelClick();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].Text, QStringLiteral("Downloading is in progress.\nAre you sure you want to cancel?"));
+  EXPECT_EQ(questions[0].Caption, QStringLiteral("Question"));
+  EXPECT_EQ(questions[0].Type, kQuestionType);
+  EXPECT_TRUE(Form().HttpDownload->Busy());
+  EXPECT_TRUE(Form().lblCancel->isVisible());
+
+  answer = IDYES;
+  Form().lblCancelClick();
+  EXPECT_FALSE(Form().HttpDownload->Busy());
+  EXPECT_EQ(Status(), QStringLiteral("Cancelled."));
+  EXPECT_TRUE(Form().btnStart->isVisible());
+  EXPECT_FALSE(Form().pbProcess->isVisible());
+  const qint64 kept = QFileInfo(Download()).size();
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept, Installer().size());
+
+  server->SetMode(TLoopbackMode::lmHonour);
+  Form().btnStartClick();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(tree.Read("cache/CorvaneInst.exe"), Installer());
+  ASSERT_TRUE(SpinUntil([this] { return !StartedFile().isEmpty(); }, 5000));
+  const std::vector<TLoopbackRequest> requests = server->Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_TRUE(requests[1].RangeStart.has_value());
+  EXPECT_GT(*requests[1].RangeStart, 0u);
+}
+
+TEST_F(KarbinTest, ClosingDuringADownloadAsksAndAfterAnErrorDoesNot) {
+  Serve(Installer(), TLoopbackMode::lmHonour, 40);
+  Form().btnStartClick();
+  ASSERT_TRUE(SpinUntil([this] { return QFileInfo(Download()).size() > 0; }));
+  answer = IDNO;
+  EXPECT_FALSE(Form().close());
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0].Text, QStringLiteral("Downloading is in progress.\nAre you sure you want to close?"));
+  EXPECT_EQ(questions[0].Type, kQuestionType);
+  EXPECT_TRUE(Form().isVisible());
+  EXPECT_TRUE(Form().HttpDownload->Busy());
+  answer = IDYES;
+  EXPECT_TRUE(Form().close());
+  EXPECT_FALSE(Form().HttpDownload->Busy());
+  // The partial file stays for the next start.
+  EXPECT_TRUE(QFile::exists(Download() + QStringLiteral(".rb")));
+
+  server->SetMode(TLoopbackMode::lmNotFound);
+  Form().show();
+  Form().btnStartClick();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Status(), QStringLiteral("Error(404)."));
+  EXPECT_TRUE(Form().close());
+  EXPECT_EQ(questions.size(), 2u);
+}
+
+TEST_F(KarbinTest, TheWindowCanGoInTheMiddleOfADownload) {
+  Serve(Installer(), TLoopbackMode::lmHonour, 40);
+  Form().btnStartClick();
+  ASSERT_TRUE(SpinUntil([this] { return QFileInfo(Download()).size() > 64 * 1024; }));
+  const int shown = statuses.size();
+  NewForm();
+  SpinUntil([] { return false; }, 200);
+  EXPECT_EQ(statuses.size(), shown);
+  EXPECT_TRUE(QFile::exists(Download() + QStringLiteral(".rb")));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The application-files page in the real main window (offscreen): scan a
+// private temporary folder, untick a file, clean, and check the disk, the
+// list, the options and the progress dialog's final text.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+#include <QTreeView>
+
+#include "config/app_configs.h"
+#include "localisation/string_table.h"
+#include "options/app_options.h"
+#include "quillo/globals/global_objects.h"
+#include "quillo/app_page/app_tab.h"
+#include "quillo/main_window/main_window.h"
+#include "quillo/quillo_fixture.h"
+#include "widgets/controls/image_button.h"
+#include "widgets/controls/label.h"
+#include "widgets/windows/message_box.h"
+#include "widgets/controls/url_label.h"
+
+namespace {
+
+struct AppPageTest : ::testing::Test {
+  QuilloFixture fixture;
+  TfrmZKR* window = nullptr;
+
+  void SetUp() override {
+    AppOptions->SetAppScanTypes(1);  // temporary files only
+    window = new TfrmZKR;
+    TWindowAnswerer no(IDNO);  // the first-show question
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(100);
+  }
+  void TearDown() override { delete window; }
+
+  void Scan() {
+    QTest::mouseClick(window->btnAppScan, Qt::LeftButton);
+  }
+  QStringList Rows(int ACategory) {
+    QStringList rows;
+    TAppScanModel& model = AppTab->Model();
+    for (int r = 0; r < model.rowCount(model.CategoryIndex(ACategory)); ++r)
+      rows << model.data(model.FileIndex(ACategory, r), Qt::DisplayRole).toString();
+    rows.sort();
+    return rows;
+  }
+  int RowOf(const QString& APath) {
+    TAppScanModel& model = AppTab->Model();
+    for (int r = 0; r < model.FileCount(0); ++r)
+      if (model.FilePath(0, r) == APath) return r;
+    return -1;
+  }
+};
+
+TEST_F(AppPageTest, BeforeAScanOnlyTheCategoriesShowAndCleanIsOff) {
+  EXPECT_EQ(AppTab->Model().CategoryCount(), 8);
+  EXPECT_EQ(AppTab->Model().CategoryState(0), Qt::Checked);
+  EXPECT_EQ(AppTab->Model().CategoryState(1), Qt::Unchecked);
+  EXPECT_FALSE(window->btnAppClean->isEnabled());
+  EXPECT_EQ(window->lblStatus->Caption(), STR_ZKRForm_Label_Status0);
+}
+
+TEST_F(AppPageTest, AScanListsTheFilesCheckedAndEnablesClean) {
+  const QString a = fixture.TempFile("a.tmp", 1024);
+  const QString b = fixture.TempFile("sub/b.tmp", 512);
+  Scan();
+  EXPECT_EQ(Rows(0), (QStringList{a, b}));
+  EXPECT_EQ(AppTab->VTLevel1CheckedCount(), 2);
+  EXPECT_TRUE(window->btnAppClean->isEnabled());
+  const QString category = AppTab->Model().data(AppTab->Model().CategoryIndex(0), Qt::DisplayRole).toString();
+  EXPECT_TRUE(category.contains(QStringLiteral("[2 files, 1.50 KB]"))) << category.toStdString();
+}
+
+// Only ticked files go; a file another process holds open and one that is
+// gone by the time of the clean keep their rows, count as left, and the
+// final text says how many and why.
+TEST_F(AppPageTest, CleanDeletesTheTickedFilesAndReportsTheLeftOnes) {
+  const QString ticked = fixture.TempFile("ticked.tmp");
+  const QString unticked = fixture.TempFile("unticked.tmp");
+  const QString held = fixture.TempFile("held.tmp");
+  const QString gone = fixture.TempFile("gone.tmp");
+  fixture.HoldOpen(held);
+  Scan();
+  ASSERT_EQ(AppTab->Model().FileCount(0), 4);
+  AppTab->Model().setData(AppTab->Model().FileIndex(0, RowOf(unticked)), int(Qt::Unchecked), Qt::CheckStateRole);
+  EXPECT_EQ(AppTab->VTLevel1CheckedCount(), 3);
+  ASSERT_TRUE(QFile::remove(gone));
+
+  TWindowAnswerer yes(IDYES);
+  QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
+
+  EXPECT_EQ(yes.Questions, QStringList{STR_ZKRForm_0});
+  EXPECT_FALSE(QFile::exists(ticked));
+  EXPECT_TRUE(QFile::exists(unticked));
+  EXPECT_TRUE(QFile::exists(held));
+  EXPECT_EQ(Rows(0), (QStringList{gone, held, unticked}));
+  EXPECT_TRUE(yes.FinishedStatus.contains(QStringLiteral("1 files are cleaned. [100 bytes]")))
+      << yes.FinishedStatus.toStdString();
+  EXPECT_TRUE(yes.FinishedStatus.contains(QStringLiteral("2 files were left: 1 vanished, 1 in use")))
+      << yes.FinishedStatus.toStdString();
+  EXPECT_NE(AppOptions->LastCleanTime(), 0);
+  EXPECT_NE(window->lblStatus->Caption(), STR_ZKRForm_Label_Status0);
+  const QString category = AppTab->Model().data(AppTab->Model().CategoryIndex(0), Qt::DisplayRole).toString();
+  EXPECT_TRUE(category.contains(QStringLiteral("[3 files, 300 bytes]"))) << category.toStdString();
+}
+
+// Fresh entries of the shared temporary folder are not offered by default.
+TEST_F(AppPageTest, FreshTemporaryFilesAreKeptUnlessTheAgeTestIsOff) {
+  fixture.TempFile("fresh.tmp");
+  AppConfigs->SetTempMinAgeHours(24);
+  Scan();
+  EXPECT_EQ(AppTab->Model().FileCount(0), 0);
+  EXPECT_FALSE(window->btnAppClean->isEnabled());
+  AppConfigs->SetTempMinAgeHours(0);
+  Scan();
+  EXPECT_EQ(AppTab->Model().FileCount(0), 1);
+}
+
+// The links set the marks without the notifications: Clean keeps its state,
+// and a clean then deletes nothing and keeps the last clean time.
+TEST_F(AppPageTest, SelectNoneThenCleanDeletesNothing) {
+  const QString file = fixture.TempFile("a.tmp");
+  Scan();
+  QTest::mouseClick(window->lblAppSelectNone, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(AppTab->Model().CategoryState(0), Qt::Unchecked);
+  EXPECT_TRUE(window->btnAppClean->isEnabled());
+  TWindowAnswerer yes(IDYES);
+  QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_EQ(AppOptions->LastCleanTime(), 0);
+  EXPECT_EQ(window->lblStatus->Caption(), STR_ZKRForm_Label_Status0);
+}
+
+// The selection reaches the options when the next scan rebuilds the list;
+// only fully checked categories count.
+TEST_F(AppPageTest, AScanStoresTheFullyCheckedCategories) {
+  TAppScanModel& model = AppTab->Model();
+  model.setData(model.CategoryIndex(1), int(Qt::Checked), Qt::CheckStateRole);
+  model.setData(model.CategoryIndex(0), int(Qt::Unchecked), Qt::CheckStateRole);
+  Scan();
+  EXPECT_EQ(AppOptions->AppScanTypes(), 2u);
+}
+
+TEST_F(AppPageTest, RecommendedChecksTheFirstThreeCategories) {
+  QTest::mouseClick(window->lblAppRecommended, Qt::LeftButton, {}, QPoint(2, 2));
+  std::vector<Qt::CheckState> states;
+  for (int c = 0; c < AppTab->Model().CategoryCount(); ++c) states.push_back(AppTab->Model().CategoryState(c));
+  EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::Checked, Qt::Unchecked,
+                                                 Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The progress dialog: its mode texts and places, the delayed start, the
+// button and Esc during and after the work.
+#include <gtest/gtest.h>
+
+#include <QProgressBar>
+#include <QTest>
+
+#include "localisation/string_table.h"
+#include "quillo/dialogs/progress_dialog.h"
+#include "widgets/controls/image_button.h"
+#include "widgets/controls/label.h"
+
+namespace {
+
+TEST(ProgressDialog, ModesPlaceTheStatusAndShowTheirTexts) {
+  TfrmZKRProgress dialog;
+  dialog.SetCommand(TfrmZKRProgress::kScan);
+  EXPECT_FALSE(dialog.ProgressBar()->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.StatusLabel()->y(), 8 + 12);
+  EXPECT_EQ(dialog.StatusLabel()->Caption(), STR_ZKRProgressForm_2);
+  EXPECT_EQ(dialog.CancelButton()->Caption(), STR_Cancel);
+  dialog.SetCommand(TfrmZKRProgress::kClean);
+  EXPECT_TRUE(dialog.ProgressBar()->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.StatusLabel()->y(), 8 + 31 + 6);
+  EXPECT_EQ(dialog.StatusLabel()->Caption(), STR_ZKRProgressForm_3);
+}
+
+// Esc during a scan asks to stop and keeps the dialog; the work starts once,
+// from the timer, after the dialog shows.
+TEST(ProgressDialog, EscapeDuringTheWorkAsksTheCancelHandler) {
+  TfrmZKRProgress dialog;
+  dialog.SetCommand(TfrmZKRProgress::kScan);
+  int starts = 0;
+  int cancels = 0;
+  bool escapeKeptTheDialog = false;
+  dialog.OnCancel = [&](QObject*, bool& allow) {
+    ++cancels;
+    allow = false;
+  };
+  dialog.OnStart = [&](QObject*) {
+    ++starts;
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::qWait(400);  // a second timer tick must not start the work again
+    escapeKeptTheDialog = dialog.isVisible();
+    dialog.EndProgress();
+    dialog.Close();
+  };
+  dialog.show();
+  EXPECT_EQ(starts, 0);
+  QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 3000);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_TRUE(escapeKeptTheDialog);
+}
+
+TEST(ProgressDialog, AfterTheWorkTheButtonReadsFinishedAndCloses) {
+  TfrmZKRProgress dialog;
+  dialog.SetCommand(TfrmZKRProgress::kClean);
+  dialog.show();
+  dialog.EndProgress();
+  EXPECT_EQ(dialog.CancelButton()->Caption(), STR_Finished);
+  EXPECT_EQ(dialog.Percentage(), 100);
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+}  // namespace
