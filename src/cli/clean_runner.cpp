@@ -11,12 +11,6 @@ namespace {
 
 using platform::DeleteResult;
 
-bool ListedRecycleBin(const ScanReport& report) {
-  for (const CategoryResult& category : report.categories)
-    if (category.id == zacRecycleBin && category.files > 0) return true;
-  return false;
-}
-
 // A file can be listed by two categories (the temporary folder inside a
 // scanned folder); the second visit must not report it as vanished.
 bool CategoriesMayOverlap(const ScanReport& report) {
@@ -119,8 +113,6 @@ private:
   qint64 visited_ = 0;
 };
 
-}  // namespace
-
 qint64 CleanResult::FilesStillThere() const {
   qint64 count = 0;
   for (const LeftFile& file : left)
@@ -129,10 +121,23 @@ qint64 CleanResult::FilesStillThere() const {
   return count;
 }
 
-CleanResult RunClean(const ScanReport& report, const platform::TrashScope& trashScope,
-                     bool keepDeleted, StopSignal& stop, TerminalProgress& progress) {
+// The listed items, and the deleted totals of those removed.
+void EmptyListedTrash(const ScanReport& report, bool keepDeleted, CleanResult& result) {
+  result.trash = platform::RemoveTrashItems(report.trashItems);
+  for (size_t i = 0; i < report.trashItems.size(); ++i) {
+    if (!result.trash->removed[i]) continue;
+    ++result.deletedFiles;
+    result.deletedBytes += report.trashItems[i].entry.size;
+    if (keepDeleted) result.deleted.push_back(report.trashItems[i].filesPath);
+  }
+}
+
+}  // namespace
+
+CleanResult RunClean(const ScanReport& report, bool keepDeleted, StopSignal& stop,
+                     TerminalProgress& progress) {
   CleanResult result;
-  if (ListedRecycleBin(report) && !stop.Requested()) result.trash = platform::EmptyTrash(trashScope);
+  if (!report.trashItems.empty() && !stop.Requested()) EmptyListedTrash(report, keepDeleted, result);
   Cleaner(report, keepDeleted, stop, progress).Run(result);
   progress.Clear();
   return result;

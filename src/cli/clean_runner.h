@@ -24,17 +24,18 @@ struct CleanResult {
   qint64 deletedBytes = 0;
   std::vector<QString> deleted;  // only when asked to keep them
   std::vector<LeftFile> left;    // every file that was not deleted, with the reason
-  std::optional<platform::EmptyTrashReport> trash;  // when the recycle bin was emptied
+  std::optional<platform::EmptyTrashReport> trash;  // when recycle-bin items were listed
   bool stopped = false;          // Ctrl-C ended the clean early
 
   // Files still on disk: everything left except what vanished by itself.
   qint64 FilesStillThere() const;
 };
 
-// Deletes what the scan found, the way the pages do: the recycle bin is
-// emptied first when its category was scanned and listed something, then
-// every file of the other categories goes through the safe delete of the
-// platform layer, checked against the entry the scan saw. A file that
-// cannot be deleted is recorded and the clean goes on.
-CleanResult RunClean(const ScanReport& report, const platform::TrashScope& trashScope,
-                     bool keepDeleted, StopSignal& stop, TerminalProgress& progress);
+// Deletes what the scan found, the way the pages do: first the recycle-bin
+// items the scan listed (each only while it is still the item listed; one
+// trashed since stays), then every file of the other categories through the
+// safe delete of the platform layer, checked against the entry the scan saw.
+// The removed items count as deleted files with their listed sizes. A file
+// that cannot be deleted is recorded and the clean goes on.
+CleanResult RunClean(const ScanReport& report, bool keepDeleted, StopSignal& stop,
+                     TerminalProgress& progress);

@@ -111,10 +111,7 @@ int RunClean(const CliOptions& cli, LoadedOptions& loaded, const TAppConfigs& co
     return stop.Requested() ? kExitStopped : kExitDone;
   }
 
-  const TZKRAppFolders& folders = runner.AppCleaner().Folders();
-  const platform::TrashScope trashScope =
-      folders.TrashScope ? folders.TrashScope() : platform::CurrentTrashScope();
-  const CleanResult clean = RunClean(report, trashScope, cli.list, stop, progress);
+  const CleanResult clean = RunClean(report, cli.list, stop, progress);
   const bool stored = clean.deletedFiles > 0 && loaded.StoreLastCleanTime();
 
   if (cli.json) {

@@ -3,6 +3,7 @@
 #include "engine/app_categories.h"
 #include "engine/ext_cleaner.h"
 #include "platform/file_entry.h"
+#include "platform/trash.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -29,6 +30,9 @@ struct CategoryResult {
 
 struct ScanReport {
   std::vector<CategoryResult> categories;  // the selected ones, in id order
+  // The recycle-bin items listed, when the run keeps its files: what a clean
+  // may remove, and nothing else of the bin.
+  std::vector<platform::TrashItem> trashItems;
   const TZKRExtCleaner* extCleaner = nullptr;
   // Entries of the temporary folder left because they were recent or live.
   qint64 kept = 0;

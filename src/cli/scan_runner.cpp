@@ -51,6 +51,7 @@ void ScanRunner::RunAppScan(quint32 bits, bool keepFiles, ScanReport& report) {
     const platform::FileEntry* entry = app_.ScanningEntry();
     if (id < 0 || id >= kAppCleanerCategoryCount || !kept[id] || !entry) return;
     kept[id]->push_back({name, entry->size, entry->Identity()});
+    if (const platform::TrashItem* item = app_.ScanningTrashItem()) report.trashItems.push_back(*item);
   });
   app_.DoScan(bits);
   app_.SetOnScanning({});

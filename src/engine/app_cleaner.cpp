@@ -79,6 +79,7 @@ qint32 TZKRAppCleaner::DoScan(quint32 AScanTypes) {
   };
   return RunThenFinish(body, [this] {
     FScanningEntry = nullptr;
+    FScanningTrashItem = nullptr;
     FDeleter.reset();
     FinishScan();
     if (FOnEndScan) FOnEndScan(this);
@@ -283,7 +284,10 @@ qint32 TZKRAppCleaner::ScanRecycleBin() {
   TZKRScanSimpleResult* record = ResultOf(kRecycleBit);
   // Counted whether or not anyone listens, like every other category. The
   // items are never deleted here: emptying the bin is the caller's decision.
-  for (const platform::TrashItem& item : items)
+  for (const platform::TrashItem& item : items) {
+    FScanningTrashItem = &item;
     CountAndReport(kRecycleBit, record, item.displayName, item.entry);
+    FScanningTrashItem = nullptr;
+  }
   return 0;
 }

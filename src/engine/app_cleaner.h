@@ -7,6 +7,7 @@
 #include "engine/scan_types.h"
 #include "engine/temp_folder_rule.h"
 #include "platform/file_entry.h"
+#include "platform/trash.h"
 #include "util/file_time.h"
 
 #include <QString>
@@ -59,6 +60,9 @@ public:
   // a recycle-bin item (nullptr for a folder and outside the event): its full
   // 64-bit size and the identity that a later delete checks against.
   const platform::FileEntry* ScanningEntry() const { return FScanningEntry; }
+  // The recycle-bin item being reported, valid only while OnScanning runs for
+  // it: what emptying the bin later removes, item by item.
+  const platform::TrashItem* ScanningTrashItem() const { return FScanningTrashItem; }
 
   // The folders a category reads on this system: the real folder behind the
   // configured one (resolved again when a scan starts), the trash folders for
@@ -128,6 +132,7 @@ private:
 
   TZKRAppFolders FFolders;
   const platform::FileEntry* FScanningEntry = nullptr;
+  const platform::TrashItem* FScanningTrashItem = nullptr;
   std::unique_ptr<platform::FileDeleter> FDeleter;  // no-guard mode, one per scan
   QString FPathBuffer;  // reused for every reported path
   qint32 FTempMinAgeHours = TZKRTempFolderRule::kDefaultMinAgeHours;

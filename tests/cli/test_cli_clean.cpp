@@ -1,6 +1,7 @@
 #include "cli_fixture.h"
 
 #include "options/app_options.h"
+#include "platform/trash.h"
 #include "util/file_time.h"
 
 #include <QDir>
@@ -210,4 +211,54 @@ TEST_F(CliTest, OnATerminalCleanAsksFirst) {
     EXPECT_TRUE(output.contains("Are you sure to clean those temporary files? [y/N]")) << output.toStdString();
     EXPECT_EQ(TreeHas(folder + "/a.tmp"), !c.deleted) << output.toStdString();
   }
+}
+
+// The recycle bin is emptied item by item: the items the preview listed go,
+// one trashed while the question waits stays, and with nothing listed nothing
+// of the bin is touched.
+TEST_F(CliTest, CleanRemovesOnlyTheRecycleBinItemsThePreviewListed) {
+  const QString script = QStringLiteral("/usr/bin/script");
+  if (!QFileInfo::exists(script)) GTEST_SKIP() << "script(1) is not installed";
+  platform::TrashScope volumes = platform::CurrentTrashScope();
+  volumes.homeTrash.clear();
+  if (!platform::TrashFolders(volumes).empty()) GTEST_SKIP() << "a volume holds a trash folder of this user";
+  const QString trash = environment.value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("Trash/");
+  const auto addItem = [&](const QString& name, int size) {
+    QDir().mkpath(trash + "files");
+    QDir().mkpath(trash + "info");
+    fs_fixtures::MakeFile(Native(trash + "files/" + name), QByteArray(size, 'x'));
+    fs_fixtures::MakeFile(Native(trash + "info/" + name + ".trashinfo"),
+                          "[Trash Info]\nPath=/home/u/" + name.toUtf8() + "\n");
+  };
+  const auto inTrash = [&](const QString& name) { return QFileInfo::exists(trash + "files/" + name); };
+  // Answers yes once the question is there, after trashing one more item.
+  const auto cleanTrashingAtThePrompt = [&](const QString& late) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(script, {"-qec", QStringLiteral("'%1' clean --categories 2").arg(QUILLO_CLI_BINARY), "/dev/null"});
+    QByteArray output;
+    while (!output.contains("[y/N]") && process.waitForReadyRead(20000)) output += process.readAll();
+    EXPECT_TRUE(output.contains("[y/N]")) << output.toStdString();
+    addItem(late, 5);
+    process.write("y\n");
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return output + process.readAll();
+  };
+
+  QByteArray output = cleanTrashingAtThePrompt(QStringLiteral("first_late"));
+  EXPECT_TRUE(inTrash(QStringLiteral("first_late"))) << output.toStdString();
+  EXPECT_TRUE(output.contains("0 files are cleaned.")) << output.toStdString();
+
+  addItem(QStringLiteral("one"), 10);
+  addItem(QStringLiteral("two"), 30);
+  output = cleanTrashingAtThePrompt(QStringLiteral("second_late"));
+  for (const char* gone : {"first_late", "one", "two"}) {
+    EXPECT_FALSE(inTrash(QString::fromLatin1(gone))) << gone;
+    EXPECT_FALSE(QFileInfo::exists(trash + "info/" + gone + ".trashinfo")) << gone;
+  }
+  EXPECT_TRUE(inTrash(QStringLiteral("second_late")));
+  EXPECT_TRUE(QFileInfo::exists(trash + "info/second_late.trashinfo"));
+  EXPECT_TRUE(output.contains("3 files are cleaned. [45 bytes]")) << output.toStdString();
 }

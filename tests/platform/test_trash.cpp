@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 using namespace platform;
@@ -139,12 +141,16 @@ TEST(Trash, ListsItemsByOriginalNameWithFolderContentSizes) {
   EXPECT_EQ(items[u"dir"_qs].entry.kind, FileKind::Directory);
 }
 
+// Everything of the scope, as it is now.
+EmptyTrashReport EmptyListed(const TrashScope& scope) { return RemoveTrashItems(ListTrash(scope)); }
+
 TEST(Trash, EmptyingRemovesItemsAndKeepsTheTrashFolders) {
   TrashFixture f;
-  const EmptyTrashReport report = EmptyTrash(f.Scope());
+  const EmptyTrashReport report = EmptyListed(f.Scope());
   EXPECT_TRUE(report.left.empty()) << report.left.front().path.toStdString();
   EXPECT_EQ(report.itemsRemoved, 6);
-  EXPECT_EQ(report.infoFilesRemoved, 6);  // five items with info, one orphan
+  EXPECT_EQ(report.removed, std::vector<bool>(6, true));
+  EXPECT_EQ(report.infoFilesRemoved, 5);  // the five items with info; the orphan was not listed
   EXPECT_EQ(report.filesRemoved, 8);      // six items, inside dir: two files and a link
   const qint64 linkSize = Native(f.outside.Root()).size();
   EXPECT_EQ(report.bytesRemoved, 10 * 4 + 2 + 10 + 20 + linkSize);
@@ -154,9 +160,9 @@ TEST(Trash, EmptyingRemovesItemsAndKeepsTheTrashFolders) {
     EXPECT_TRUE(Exists(trash + "/files"));
     EXPECT_TRUE(Exists(trash + "/info"));
     EXPECT_EQ(::rmdir((trash + "/files").constData()), 0) << "files/ not empty";
+    if (trash == f.home) ::unlink((trash + "/info/orphan.trashinfo").constData());
     EXPECT_EQ(::rmdir((trash + "/info").constData()), 0) << "info/ not empty";
   }
-  EXPECT_FALSE(Exists(f.home + "/directorysizes"));
   EXPECT_TRUE(Exists(f.otherUser + "/files/theirs"));
   EXPECT_TRUE(Exists(f.otherUser + "/info/theirs.trashinfo"));
   EXPECT_EQ(f.outside.Read("keep"), "precious");
@@ -182,7 +188,7 @@ TEST(Trash, EmptyingLeavesReadOnlyInUseAndSpecialFiles) {
   HeldOpen held(trash + "/files/held");
   ASSERT_TRUE(held.Ready());
 
-  const EmptyTrashReport report = EmptyTrash({NativeToText(trash + "/"), {}, quint32(::geteuid())});
+  const EmptyTrashReport report = EmptyListed({NativeToText(trash + "/"), {}, quint32(::geteuid())});
   std::map<QString, QString> left;
   for (const TrashLeftover& item : report.left) left[item.path.mid(NativeToText(trash).size())] = item.reason;
   const std::map<QString, QString> expected{
@@ -212,13 +218,95 @@ TEST(Trash, EmptyingAsAnOrdinaryUserClearsReadOnlyFolders) {
     scope.uid = kNobodyUid;
     MakeTrash(f.volume + "/.Trash-65534");
     AddItem(f.volume + "/.Trash-65534", "mine", "mine.txt");
-    const EmptyTrashReport report = EmptyTrash(scope);
+    const EmptyTrashReport report = EmptyListed(scope);
     for (const TrashLeftover& left : report.left)
       ::fprintf(stderr, "left %s: %s\n", qPrintable(left.path), qPrintable(left.reason));
     // The home trash (with the read-only folder) and the user's own volume trash.
     return report.left.empty() && report.itemsRemoved == 5 && !Exists(f.home + "/files/dir") ? 0 : 1;
   });
   EXPECT_EQ(status, 0);
+}
+
+// Only the items listed go, and each only while it is the item listed: what
+// was trashed or changed since stays, with the rest of the trash.
+TEST(Trash, EmptyingRemovesOnlyTheListedItemsAsListed) {
+  struct Case {
+    const char* name;
+    std::function<void(const QByteArray& trash)> change;  // after the listing
+    std::vector<const char*> kept;
+    qint64 removed = 3;  // of the four listed
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed", [](const QByteArray&) {}, {}, 4},
+      {"trashed since", [](const QByteArray& t) { AddItem(t, "new", "/home/u/new"); },
+       {"/files/new", "/info/new.trashinfo"}, 4},
+      {"item swapped for another file",
+       [](const QByteArray& t) {
+         ::unlink((t + "/files/a").constData());
+         AddItem(t, "a", "/home/u/other");
+       },
+       {"/files/a", "/info/a.trashinfo"}},
+      {"item swapped for a symlink",
+       [](const QByteArray& t) {
+         ::unlink((t + "/files/a").constData());
+         MakeSymlink(t + "/files/b", t + "/files/a");
+       },
+       {"/files/a", "/info/a.trashinfo"}},
+      {"item rewritten", [](const QByteArray& t) { MakeFile(t + "/files/a", "0123456789abc"); },
+       {"/files/a", "/info/a.trashinfo"}},
+      {"info file rewritten",
+       [](const QByteArray& t) {
+         ::unlink((t + "/info/a.trashinfo").constData());
+         MakeFile(t + "/info/a.trashinfo", InfoText("/home/u/elsewhere"));
+       },
+       {"/files/a", "/info/a.trashinfo"}},
+      {"info file given to an item that had none",
+       [](const QByteArray& t) { MakeFile(t + "/info/bare.trashinfo", InfoText("/home/u/bare")); },
+       {"/files/bare", "/info/bare.trashinfo"}},
+      {"folder swapped for another folder",
+       [](const QByteArray& t) {
+         ASSERT_EQ(::rename((t + "/files/tree").constData(), (t + "/moved").constData()), 0);
+         MakeFolder(t + "/files/tree");
+         MakeFile(t + "/files/tree/inside", "new");
+       },
+       {"/files/tree/inside", "/info/tree.trashinfo"}},
+      {"file put into a listed folder", [](const QByteArray& t) { MakeFile(t + "/files/tree/late", "x"); },
+       {"/files/tree/late", "/info/tree.trashinfo"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CleanTree tree;
+    const QByteArray trash = Native(tree.Root()) + "Trash";
+    MakeTrash(trash);
+    AddItem(trash, "a", "/home/u/a");
+    AddItem(trash, "b", "/home/u/b");
+    MakeFile(trash + "/files/bare", "12");
+    MakeFolder(trash + "/files/tree");
+    MakeFile(trash + "/files/tree/inside", "1234");
+    MakeFile(trash + "/info/tree.trashinfo", InfoText("/home/u/tree"));
+    const TrashScope scope{NativeToText(trash + "/"), {}, quint32(::geteuid())};
+    const std::vector<TrashItem> listed = ListTrash(scope);
+    ASSERT_EQ(listed.size(), 4u);
+    ::usleep(20000);  // a rewrite in the same clock tick would look unchanged
+    c.change(trash);
+
+    const EmptyTrashReport report = RemoveTrashItems(listed);
+    EXPECT_FALSE(Exists(trash + "/files/b"));
+    EXPECT_FALSE(Exists(trash + "/info/b.trashinfo"));
+    for (const char* kept : c.kept) EXPECT_TRUE(Exists(trash + kept)) << kept;
+    const qint64 removed = std::count(report.removed.begin(), report.removed.end(), true);
+    EXPECT_EQ(report.itemsRemoved, removed);
+    EXPECT_EQ(removed, c.removed);
+  }
+}
+
+TEST(Trash, EmptyingWithNothingListedRemovesNothing) {
+  TrashFixture f;
+  const EmptyTrashReport report = RemoveTrashItems({});
+  EXPECT_EQ(report.itemsRemoved, 0);
+  EXPECT_EQ(ListTrash(f.Scope()).size(), 6u);
+  EXPECT_TRUE(Exists(f.home + "/info/orphan.trashinfo"));
+  EXPECT_TRUE(Exists(f.home + "/directorysizes"));
 }
 
 TEST(Trash, CurrentScopeFollowsTheDataHome) {

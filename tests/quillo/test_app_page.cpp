@@ -3,11 +3,15 @@
 // list, the options and the progress dialog's final text.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTreeView>
 
+#include <unistd.h>
+
 #include "config/app_configs.h"
+#include "platform/trash.h"
 #include "localisation/string_table.h"
 #include "options/app_options.h"
 #include "quillo/globals/global_objects.h"
@@ -141,6 +145,110 @@ TEST_F(AppPageTest, AScanStoresTheFullyCheckedCategories) {
   model.setData(model.CategoryIndex(0), int(Qt::Unchecked), Qt::CheckStateRole);
   Scan();
   EXPECT_EQ(AppOptions->AppScanTypes(), 2u);
+}
+
+// A clean that removes every file of a category keeps its tick: the next
+// scan takes the category again, and the options keep it.
+TEST_F(AppPageTest, ACategoryCleanedOutKeepsItsTick) {
+  fixture.TempFile("a.tmp");
+  Scan();
+  {
+    TWindowAnswerer yes(IDYES);
+    QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
+  }
+  EXPECT_EQ(AppTab->Model().FileCount(0), 0);
+  EXPECT_EQ(AppTab->Model().CategoryState(0), Qt::Checked);
+  EXPECT_EQ(AppTab->VTLevel1CheckedCount(), 0);
+  EXPECT_FALSE(window->btnAppClean->isEnabled());
+  const QString later = fixture.TempFile("later.tmp");
+  Scan();
+  EXPECT_EQ(AppOptions->AppScanTypes(), 1u);
+  EXPECT_EQ(Rows(0), QStringList{later});
+  EXPECT_TRUE(window->btnAppClean->isEnabled());
+}
+
+// The recycle bin in the fixture's data folder, and only there.
+struct RecycleBinTest : AppPageTest {
+  QString trash;
+
+  void SetUp() override {
+    AppPageTest::SetUp();
+    trash = fixture.tree.Path("data/Trash/");
+    QDir().mkpath(trash + "files");
+    QDir().mkpath(trash + "info");
+    TZKRAppFolders folders = AppTab->Quillo()->Folders();
+    const QString home = trash;
+    folders.TrashScope = [home] { return platform::TrashScope{home, {}, quint32(::geteuid())}; };
+    AppTab->Quillo()->SetFolders(folders);
+  }
+  void Trash(const QString& AName, int ASize = 10) {
+    fixture.tree.Write("data/Trash/files/" + AName, QByteArray(ASize, 'x'));
+    fixture.tree.Write("data/Trash/info/" + AName + ".trashinfo",
+                       "[Trash Info]\nPath=/home/u/" + AName.toUtf8() + "\nDeletionDate=2024-05-01T10:20:30\n");
+  }
+  bool InTrash(const QString& AName) {
+    return QFile::exists(trash + "files/" + AName) && QFile::exists(trash + "info/" + AName + ".trashinfo");
+  }
+  bool Gone(const QString& AName) {
+    return !QFile::exists(trash + "files/" + AName) && !QFile::exists(trash + "info/" + AName + ".trashinfo");
+  }
+  QString CategoryText(int ACategory) {
+    return AppTab->Model().data(AppTab->Model().CategoryIndex(ACategory), Qt::DisplayRole).toString();
+  }
+  QString Clean() {
+    TWindowAnswerer yes(IDYES);
+    QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
+    return yes.FinishedStatus;
+  }
+};
+
+// With only the recycle bin ticked, its listed items make Clean possible; the
+// clean removes those items (not one trashed since), counts them and shows
+// what is left in the row.
+TEST_F(RecycleBinTest, OnlyTheListedItemsGoAndCount) {
+  AppOptions->SetAppScanTypes(4);
+  AppTab->ReinitVT();
+  Trash("one", 10);
+  Trash("two", 30);
+  Scan();
+  EXPECT_EQ(AppTab->Model().FileCount(2), 2);
+  ASSERT_TRUE(window->btnAppClean->isEnabled());
+  Trash("late");
+
+  const QString status = Clean();
+  EXPECT_TRUE(Gone("one"));
+  EXPECT_TRUE(Gone("two"));
+  EXPECT_TRUE(InTrash("late"));
+  EXPECT_TRUE(status.contains(QStringLiteral("2 files are cleaned. [40 bytes]"))) << status.toStdString();
+  EXPECT_TRUE(CategoryText(2).contains(QStringLiteral("[0 files, 0 bytes]"))) << CategoryText(2).toStdString();
+  EXPECT_EQ(AppTab->Model().FileCount(2), 0);
+  EXPECT_NE(AppOptions->LastCleanTime(), 0);
+  EXPECT_FALSE(window->btnAppClean->isEnabled());
+}
+
+// A scan that listed nothing in the bin removes nothing from it, and an item
+// that changed since the scan keeps its row.
+TEST_F(RecycleBinTest, WhatTheScanDidNotSeeStays) {
+  AppOptions->SetAppScanTypes(1 | 4);
+  AppTab->ReinitVT();
+  fixture.TempFile("a.tmp");
+  Scan();
+  Trash("late");
+  QString status = Clean();
+  EXPECT_TRUE(InTrash("late"));
+  EXPECT_TRUE(status.contains(QStringLiteral("1 files are cleaned. [100 bytes]"))) << status.toStdString();
+
+  Trash("changes", 10);
+  Scan();
+  ASSERT_EQ(AppTab->Model().FileCount(2), 2);
+  QTest::qWait(20);
+  Trash("changes", 12);
+  status = Clean();
+  EXPECT_TRUE(Gone("late"));
+  EXPECT_TRUE(InTrash("changes"));
+  EXPECT_TRUE(status.contains(QStringLiteral("1 files are cleaned. [10 bytes]"))) << status.toStdString();
+  EXPECT_EQ(AppTab->Model().FileCount(2), 1);
+  EXPECT_TRUE(CategoryText(2).contains(QStringLiteral("[1 files, 10 bytes]"))) << CategoryText(2).toStdString();
 }
 
 TEST_F(AppPageTest, RecommendedChecksTheFirstThreeCategories) {

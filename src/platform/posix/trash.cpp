@@ -5,10 +5,11 @@
 #include "platform/folders.h"
 #include "platform/folder_walker.h"
 #include "platform/posix/folder_text.h"
+#include "platform/posix/access_identity.h"
+#include "platform/posix/entry_stat.h"
 #include "platform/posix/mount_info.h"
 #include "platform/posix/safe_path.h"
 #include "platform/posix/trash_info.h"
-#include "platform/posix/tree_remover.h"
 #include "platform/posix/unique_fd.h"
 #include "platform/real_folder.h"
 #include "platform/volumes.h"
@@ -69,16 +70,19 @@ QString ItemPath(const QString& trashFolder, QByteArrayView name) {
   return trashFolder + QStringLiteral("files/") + NativeToText(name);
 }
 
-TrashInfo ReadInfo(int infoFd, const QByteArray& itemName) {
+// The info file of an item, and the file itself as found (for the check
+// before the item is removed).
+TrashInfo ReadInfo(int infoFd, const QByteArray& itemName, const AccessIdentity& who, TrashItem* item) {
   if (infoFd < 0) return {};
   const QByteArray fileName = itemName + kInfoSuffix;
   const UniqueFd fd(::openat(infoFd, fileName.constData(),
                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  struct stat st;
-  if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-      st.st_size > kMaxInfoFileSize)
+  if (!fd.Valid() || !StatOpenEntry(fd.Get(), fileName.constData(), who, &item->info) ||
+      item->info.kind != FileKind::Regular)
     return {};
-  QByteArray text(qsizetype(st.st_size), '\0');
+  item->hasInfo = true;
+  if (item->info.size > kMaxInfoFileSize) return {};
+  QByteArray text(qsizetype(item->info.size), '\0');
   const ssize_t got = ::read(fd.Get(), text.data(), size_t(text.size()));
   if (got < 0) return {};
   text.truncate(got);
@@ -98,16 +102,19 @@ qint64 ContentSize(const QString& folder) {
   return total;
 }
 
-void ListTrashFolder(const QString& trashFolder, std::vector<TrashItem>* items) {
+void ListTrashFolder(const QString& trashFolder, quint32 uid, std::vector<TrashItem>* items) {
   DirectoryListing files(trashFolder + QStringLiteral("files/"));
   if (!files.IsOpen()) return;
   const UniqueFd info(OpenFolderPath(trashFolder + QStringLiteral("info/"), O_PATH));
+  const AccessIdentity who = AccessIdentity::Current();
   FileEntry entry;
   while (files.NextEntry(&entry)) {
     TrashItem item;
     item.entry = entry;
     item.filesPath = ItemPath(trashFolder, entry.nativeName);
-    const TrashInfo recorded = ReadInfo(info.Get(), entry.nativeName);
+    item.trashFolder = trashFolder;
+    item.uid = uid;
+    const TrashInfo recorded = ReadInfo(info.Get(), entry.nativeName, who, &item);
     const QByteArray original = recorded.valid ? LastPathComponent(recorded.originalPath) : QByteArray();
     item.displayName = original.isEmpty() ? item.entry.name : NativeToText(original);
     item.originalPath = NativeToText(recorded.originalPath);
@@ -115,46 +122,6 @@ void ListTrashFolder(const QString& trashFolder, std::vector<TrashItem>* items) 
     if (item.entry.kind == FileKind::Directory) item.entry.size = ContentSize(item.filesPath);
     items->push_back(std::move(item));
   }
-}
-
-// Removes an entry of a trash folder that must be a plain file (an info
-// file, the size cache); a folder of that name is left alone.
-bool RemovePlainEntry(int folderFd, const char* name) {
-  struct stat st;
-  if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)) return false;
-  return ::unlinkat(folderFd, name, 0) == 0;
-}
-
-void EmptyTrashFolder(const QString& trashFolder, quint32 uid, EmptyTrashReport* report) {
-  const UniqueFd top(OpenFolderPath(trashFolder, O_PATH));
-  const UniqueFd files(OpenFolderPath(trashFolder + QStringLiteral("files/"), O_RDONLY));
-  const UniqueFd info(OpenFolderPath(trashFolder + QStringLiteral("info/"), O_RDONLY));
-  if (files.Valid()) {
-    struct stat st;
-    if (::fstat(files.Get(), &st) != 0) return;
-    TreeRemover remover(st.st_dev, uid_t(uid));
-    for (const QByteArray& name : ReadFolderNames(files.Get())) {
-      if (!remover.Remove(files.Get(), name.constData(), ItemPath(trashFolder, name))) continue;
-      ++report->itemsRemoved;
-      if (info.Valid() && RemovePlainEntry(info.Get(), (name + kInfoSuffix).constData()))
-        ++report->infoFilesRemoved;
-    }
-    report->filesRemoved += remover.FilesRemoved();
-    report->bytesRemoved += remover.BytesRemoved();
-    report->left.insert(report->left.end(), remover.Left().begin(), remover.Left().end());
-  }
-  if (info.Valid()) {
-    // Info files whose item is gone (or never was).
-    for (const QByteArray& name : ReadFolderNames(info.Get())) {
-      if (!name.endsWith(kInfoSuffix)) continue;
-      const QByteArray item = name.chopped(kInfoSuffix.size());
-      struct stat st;
-      if (files.Valid() && ::fstatat(files.Get(), item.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        continue;
-      if (RemovePlainEntry(info.Get(), name.constData())) ++report->infoFilesRemoved;
-    }
-  }
-  if (top.Valid()) RemovePlainEntry(top.Get(), "directorysizes");
 }
 
 }  // namespace
@@ -184,14 +151,8 @@ std::vector<QString> TrashFolders(const TrashScope& scope) {
 
 std::vector<TrashItem> ListTrash(const TrashScope& scope) {
   std::vector<TrashItem> items;
-  for (const QString& folder : TrashFolders(scope)) ListTrashFolder(folder, &items);
+  for (const QString& folder : TrashFolders(scope)) ListTrashFolder(folder, scope.uid, &items);
   return items;
-}
-
-EmptyTrashReport EmptyTrash(const TrashScope& scope) {
-  EmptyTrashReport report;
-  for (const QString& folder : TrashFolders(scope)) EmptyTrashFolder(folder, scope.uid, &report);
-  return report;
 }
 
 }  // namespace platform

@@ -76,15 +76,30 @@ bool TreeRemover::Leave(const Place& place, const QString& reason) {
   return false;
 }
 
-bool TreeRemover::Remove(int parentFd, const char* name, const QString& pathText) {
-  return RemoveEntry(parentFd, {&pathText, nullptr, name}, 0);
+bool IsSameEntry(const FileEntry& seen, const FileEntry& now) {
+  if (seen.Identity() != now.Identity() || seen.lastWriteTime != now.lastWriteTime ||
+      seen.changeTime != now.changeTime)
+    return false;
+  return seen.kind == FileKind::Directory || seen.size == now.size;
+}
+
+bool TreeRemover::Remove(int parentFd, const char* name, const QString& pathText,
+                         const FileEntry* expected) {
+  expected_ = expected;
+  const bool removed = RemoveEntry(parentFd, {&pathText, nullptr, name}, 0);
+  expected_ = nullptr;
+  return removed;
 }
 
 bool TreeRemover::RemoveEntry(int parentFd, const Place& place, int depth) {
   FileEntry entry;
   quint32 mode = 0;
-  if (!StatEntry(parentFd, place.name, who_, &entry, &mode))
-    return errno == ENOENT ? true : Leave(place, ErrorText(errno));
+  if (!StatEntry(parentFd, place.name, who_, &entry, &mode)) {
+    if (errno != ENOENT) return Leave(place, ErrorText(errno));
+    return depth > 0 || !expected_;  // an expected entry that went away was not removed here
+  }
+  if (depth == 0 && expected_ && !IsSameEntry(*expected_, entry))
+    return Leave(place, DeleteResultText(DeleteResult::Replaced));
   if (entry.kind == FileKind::Directory) {
     if (entry.device != device_) return Leave(place, QStringLiteral("on another file system"));
     const bool makeUsable = uid_ != 0 && entry.ownerId == uid_ && (mode & S_IRWXU) != S_IRWXU;

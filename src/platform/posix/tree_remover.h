@@ -25,8 +25,11 @@ public:
   TreeRemover(quint64 device, uid_t uid) : device_(device), uid_(uid) {}
 
   // True when nothing of the entry is left. pathText names the entry in
-  // reports.
-  bool Remove(int parentFd, const char* name, const QString& pathText);
+  // reports. With expected, the entry is removed only while it is still the
+  // one seen (IsSameEntry); else it stays as replaced, and one already gone
+  // gives false with nothing left to report.
+  bool Remove(int parentFd, const char* name, const QString& pathText,
+              const FileEntry* expected = nullptr);
 
   qint64 FilesRemoved() const { return files_; }
   qint64 BytesRemoved() const { return bytes_; }
@@ -40,6 +43,7 @@ private:
   bool Leave(const Place& place, const QString& reason);
 
   quint64 device_;
+  const FileEntry* expected_ = nullptr;  // the entry Remove was asked for, at depth 0
   uid_t uid_;
   AccessIdentity who_ = AccessIdentity::Current();
   const bool breaksIgnored_ = LeaseBreakSignalIgnored();
@@ -47,6 +51,11 @@ private:
   qint64 bytes_ = 0;
   std::vector<TrashLeftover> left_;
 };
+
+// Whether now is still the entry seen: the same file (device, inode, kind),
+// unchanged since (modification and change time, and the size of anything
+// but a folder, whose listed size is what it holds).
+bool IsSameEntry(const FileEntry& seen, const FileEntry& now);
 
 // The names in an open folder, "." and ".." left out (read through a
 // duplicate, so folderFd stays usable).

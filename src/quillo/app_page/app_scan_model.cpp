@@ -129,18 +129,6 @@ void TAppScanModel::CompactDeleted() {
   endResetModel();
 }
 
-void TAppScanModel::RemoveFiles(int ACategory) {
-  TCategory& category = *FCategories.at(size_t(ACategory));
-  if (category.Published > 0) {
-    beginRemoveRows(CategoryIndex(ACategory), 0, category.Published - 1);
-    category.Files.clear();
-    category.Published = 0;
-    endRemoveRows();
-  }
-  category.Files.clear();
-  category.Checkable = category.Checked = 0;
-}
-
 Qt::CheckState TAppScanModel::CategoryState(int ACategory) const {
   const TCategory& category = *FCategories.at(size_t(ACategory));
   if (category.Checkable == 0) return category.Mark ? Qt::Checked : Qt::Unchecked;

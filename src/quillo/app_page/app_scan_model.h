@@ -58,10 +58,11 @@ class TAppScanModel : public QAbstractItemModel {
   int FileCount(int ACategory) const;
   const TFileRow& File(int ACategory, int ARow) const;
   QString FilePath(int ACategory, int ARow) const;
+  // The row's file is gone: it no longer counts for its category's mark,
+  // which stays as it was when no checkable file is left.
   void MarkDeleted(int ACategory, int ARow);
-  // Drops the deleted rows and every row of one category (emptied trash).
+  // Drops the deleted rows.
   void CompactDeleted();
-  void RemoveFiles(int ACategory);
 
   // Marks.
   Qt::CheckState CategoryState(int ACategory) const;

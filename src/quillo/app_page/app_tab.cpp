@@ -60,8 +60,10 @@ void TZKRForm_AppTab::ReinitVT() {
   FRecycleBinNode = -1;
   ClearVT();
   FVTLevel1CheckedCount = 0;
+  FTrashItems.clear();
   for (quint32 bit : kCategoryBits) AddCategoryRow(bit);
   FScanVT->viewport()->update();
+  ReportCleanAllowed();
 }
 
 void TZKRForm_AppTab::ClearVT() {
@@ -108,7 +110,9 @@ void TZKRForm_AppTab::ScanVT_OnChecking(const QModelIndex& ARow, Qt::CheckState 
   if (!wasChecked && ANew == Qt::Checked) ++FVTLevel1CheckedCount;
 }
 
-void TZKRForm_AppTab::ScanVT_OnChecked(const QModelIndex&) {
+void TZKRForm_AppTab::ScanVT_OnChecked(const QModelIndex&) { ReportCleanAllowed(); }
+
+void TZKRForm_AppTab::ReportCleanAllowed() {
   if (OnCleanAllowed) OnCleanAllowed(IsAllowClean());
 }
 
@@ -122,17 +126,38 @@ bool TZKRForm_AppTab::NeedEmptyRecycleBin() const {
   return FScanVT && FRecycleBinNode >= 0 && FModel.CategoryState(FRecycleBinNode) == Qt::Checked;
 }
 
-// What the trash could not let go of is counted as left, with the files of
-// the clean that follows.
 void TZKRForm_AppTab::EmptyRecycleBin() {
-  if (!FScanVT || FRecycleBinNode < 0) return;
-  const platform::EmptyTrashReport report = platform::EmptyTrash(platform::CurrentTrashScope());
+  int visited = 0;
+  bool deleted = false;
+  EmptyTrashRows(visited, deleted);
+  CompactKeepingExpanded();
+  ReportCleanAllowed();
+}
+
+// Only the items the scan listed go; what the trash could not let go of
+// keeps its row and is counted as left, with the files of the clean.
+void TZKRForm_AppTab::EmptyTrashRows(int& ioVisited, bool& ioDeleted) {
+  if (!FScanVT || FRecycleBinNode < 0 || !FQuillo) return;
+  const platform::EmptyTrashReport report = platform::RemoveTrashItems(FTrashItems);
   FLeftFiles.AddTrashLeftovers(int(report.left.size()));
-  if (!report.left.empty()) return;
-  FModel.CategoryText(FRecycleBinNode).Reload(CategoryNameVar(kRecycleBinBit));
-  FModel.CategoryTextChanged(FRecycleBinNode);
-  FModel.RemoveFiles(FRecycleBinNode);
-  FModel.Publish();
+  qint64 leftSize = 0;
+  int remaining = 0;
+  for (int r = 0; r < FModel.FileCount(FRecycleBinNode); ++r) {
+    const qint64 size = FModel.File(FRecycleBinNode, r).Size;
+    ++ioVisited;
+    if (size_t(r) < report.removed.size() && report.removed[size_t(r)]) {
+      ioDeleted = true;
+      AddCleanedFile(*FQuillo, size);
+      FModel.MarkDeleted(FRecycleBinNode, r);
+    } else {
+      leftSize += size;
+      ++remaining;
+    }
+  }
+  size_t next = 0;
+  std::erase_if(FTrashItems, [&](const platform::TrashItem&) { return report.removed[next++]; });
+  SetCategoryTotals(FRecycleBinNode, remaining, leftSize);
+  ShowCleanProgress(ioVisited);
 }
 
 void TZKRForm_AppTab::Scan() {
@@ -161,6 +186,8 @@ void TZKRForm_AppTab::CleanerScanning(quint32 AScanType, const QString& AFileNam
   const int category = FModel.FindCategory(AScanType);
   if (category < 0) return;
   const platform::FileEntry* entry = FQuillo->ScanningEntry();
+  if (AScanType == kRecycleBinBit && FQuillo->ScanningTrashItem())
+    FTrashItems.push_back(*FQuillo->ScanningTrashItem());
   // The full size and the identity a delete checks against come with the
   // entry; the event carries only the low 32 bits of the size.
   FModel.AppendFile(category, AFileName, entry ? entry->size : qint64(ASize),
@@ -192,20 +219,20 @@ void TZKRForm_AppTab::SetCategoryTotals(int ACategory, int AFiles, qint64 ASize)
 
 void TZKRForm_AppTab::CleanerEndScan() {
   RefreshScanView(QString());
+  ReportCleanAllowed();
   if (FProgressForm) FProgressForm->EndProgress();
 }
 
 void TZKRForm_AppTab::Clean() {
   if (!FScanVT) return;
   FLeftFiles = TLeftFiles();
-  if (NeedEmptyRecycleBin()) EmptyRecycleBin();
   RunProgressDialog(FProgressForm, ModalOwner(FScanVT), TfrmZKRProgress::kClean, FQuillo, [this] { ProgressStartClean(); }, nullptr);
 }
 
 int TZKRForm_AppTab::CountFilesToClean() const {
-  int count = 0;
+  int count = NeedEmptyRecycleBin() ? FModel.FileCount(FRecycleBinNode) : 0;
   for (int c = 0; c < FModel.CategoryCount(); ++c) {
-    if (FModel.CategoryState(c) == Qt::Unchecked) continue;
+    if (FModel.CategoryState(c) == Qt::Unchecked || c == FRecycleBinNode) continue;
     for (int r = 0; r < FModel.FileCount(c); ++r)
       if (FModel.FileChecked(c, r)) ++count;
   }
@@ -217,19 +244,24 @@ void TZKRForm_AppTab::ProgressStartClean() {
   FQuillo->SetCleanTotalFilesCount(0);
   FQuillo->SetCleanTotalFilesSize(0);
   FFilesToClean = CountFilesToClean();
-  std::vector<bool> expanded;
-  for (int c = 0; c < FModel.CategoryCount(); ++c) expanded.push_back(FScanVT->isExpanded(FModel.CategoryIndex(c)));
   int visited = 0;
   bool deleted = false;
+  if (NeedEmptyRecycleBin()) EmptyTrashRows(visited, deleted);
   for (int c = 0; c < FModel.CategoryCount(); ++c) {
     if (FModel.CategoryState(c) != Qt::Unchecked && FModel.CategoryBit(c) != kRecycleBinBit)
       CleanCategory(c, visited, deleted);
   }
-  // The deleted rows leave the list in one step; the categories the user
-  // had open stay open.
+  CompactKeepingExpanded();
+  ReportCleanAllowed();
+  FinishClean(FProgressForm, FLeftFiles, deleted);
+}
+
+// The deleted rows leave the list in one step.
+void TZKRForm_AppTab::CompactKeepingExpanded() {
+  std::vector<bool> expanded;
+  for (int c = 0; c < FModel.CategoryCount(); ++c) expanded.push_back(FScanVT->isExpanded(FModel.CategoryIndex(c)));
   FModel.CompactDeleted();
   for (int c = 0; c < FModel.CategoryCount(); ++c) FScanVT->setExpanded(FModel.CategoryIndex(c), expanded[size_t(c)]);
-  FinishClean(FProgressForm, FLeftFiles, deleted);
 }
 
 // A file the safe delete refuses keeps its row and counts as left over.
@@ -250,7 +282,7 @@ void TZKRForm_AppTab::CleanCategory(int ACategory, int& ioVisited, bool& ioDelet
     if (result == platform::DeleteResult::Deleted) {
       ioDeleted = true;
       AddCleanedFile(*FQuillo, file.Size);
-      FModel.SetFileCheckNotified(ACategory, r, false);
+      --FVTLevel1CheckedCount;  // a checked row leaves the list
       FModel.MarkDeleted(ACategory, r);
     } else {
       leftSize += file.Size;

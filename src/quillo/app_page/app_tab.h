@@ -5,8 +5,10 @@
 #include <QTreeView>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/app_cleaner.h"
+#include "platform/trash.h"
 #include "quillo/app_page/app_scan_model.h"
 #include "quillo/page_run/left_files.h"
 
@@ -41,6 +43,9 @@ class TZKRForm_AppTab {
   void Clean();
   bool IsAllowClean() const;
   bool NeedEmptyRecycleBin() const;
+  // Removes the recycle-bin items the last scan listed, each only while it is
+  // still the item listed; counts them into the clean totals and leaves the
+  // rows of what stays.
   void EmptyRecycleBin();
 
   // The links: marks assigned directly, without the checking notifications.
@@ -61,11 +66,15 @@ class TZKRForm_AppTab {
   void CleanerBeginScan();
   void CleanerScanning(quint32 AScanType, const QString& AFileName, quint32 ASize);
   void CleanerEndScan();
+  void ReportCleanAllowed();
   void RefreshScanView(const QString& AFileName);
   void ProgressStartScan();
   void ProgressStartClean();
   int CountFilesToClean() const;
   void CleanCategory(int ACategory, int& ioVisited, bool& ioDeleted);
+  void EmptyTrashRows(int& ioVisited, bool& ioDeleted);
+  // Drops the deleted rows; the categories the user had open stay open.
+  void CompactKeepingExpanded();
   void ShowCleanProgress(int AVisited);
   void SetCategoryTotals(int ACategory, int AFiles, qint64 ASize);
 
@@ -76,6 +85,8 @@ class TZKRForm_AppTab {
   int FRecycleBinNode = -1;
   TfrmZKRProgress* FProgressForm = nullptr;
   TAppScanModel FModel;
+  // The recycle-bin items of the last scan, one per row of that category.
+  std::vector<platform::TrashItem> FTrashItems;
   TLeftFiles FLeftFiles;
   QElapsedTimer FLastRefresh;
 };

@@ -128,3 +128,92 @@ choose_language() {  # $1: Down presses in the submenu (packs: 1031, 1033, 2052)
   xdotool key Return
   sleep 0.6
 }
+
+# The real Quillo in a program folder of its own ($PROG, in English) with
+# private user folders; OPTIONS names its options file.
+private_quillo() {  # $1: built program folder
+  PROG=$WORK/prog
+  make_program_folder "$1" "$PROG" 1033
+  use_private_user_folders
+  OPTIONS=$PROG/data/ZQMOptions.xml
+}
+
+# Starts Quillo, answers the upgrade question and sets MAIN.
+start_quillo() {
+  "$PROG/Quillo" &
+  QUILLO_PID=$!
+  wait_for window_of Upgrade || fail "no upgrade question"
+  key_to "$(window_of Upgrade)" Escape
+  wait_for window_of Quillo || fail "no main window"
+  MAIN=$(window_of Quillo)
+  wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
+  sleep 0.5
+}
+
+# Closes the main window and waits for the program to end.
+close_quillo() {
+  click_close
+  wait "$QUILLO_PID" || fail "Quillo ended with an error"
+  QUILLO_PID=
+}
+
+# A scan of the application-files page, to its end.
+app_scan() {
+  click_scan
+  wait_for sh -c "! xdotool search --onlyvisible --name 'files' | grep -q ." || fail "the scan does not end"
+  sleep 0.5
+}
+
+# Clean, Yes, and the finished dialog's text in CLEAN_STATUS (the dialog then
+# closed). Fails when Clean does not ask: the button is off.
+app_clean() {
+  click_clean
+  wait_for window_of Question || fail "Clean did not ask: the button is off"
+  key_to "$(window_of Question)" Return
+  wait_for sh -c "xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the clean does not finish"
+  local progress
+  progress=$(xdotool search --onlyvisible --name 'leaning .inished' | head -1)
+  CLEAN_STATUS=$(xdotool getwindowname "$progress")
+  echo "progress: $CLEAN_STATUS"
+  key_to "$progress" Escape
+  wait_for sh -c "! xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the dialog stays"
+}
+
+# The options file ($OPTIONS, UTF-16) with only these application categories
+# selected, written before a start.
+write_scan_types() {  # $1: the category bits
+  mkdir -p "$(dirname "$OPTIONS")"
+  printf '%s' '<?xml version="1.0" encoding="UTF-16" standalone="yes"?><Options><FilesCleaner ScanTypes="'"$1"'" IgnoreInDays="0" IgnoreOutDays="0" FileAttribute="31"><FileTypesExt/><FileTypesDir/></FilesCleaner></Options>' |
+    iconv -f UTF-8 -t UTF-16 >"$OPTIONS"
+}
+scan_types() { iconv -f UTF-16 -t UTF-8 "$OPTIONS" | grep -o 'ScanTypes="[0-9]*"' | head -1 | tr -dc 0-9; }
+
+# An item in the private trash ($XDG_DATA_HOME/Trash): a file of $2 bytes, or
+# a folder with two files when $2 is "folder".
+trash_item() {  # $1: name, $2: size or "folder"
+  local trash=$XDG_DATA_HOME/Trash
+  mkdir -p "$trash/files" "$trash/info"
+  if [ "$2" = folder ]; then
+    mkdir "$trash/files/$1"
+    head -c 100 /dev/zero >"$trash/files/$1/inner1"
+    head -c 200 /dev/zero >"$trash/files/$1/inner2"
+  else
+    head -c "$2" /dev/zero >"$trash/files/$1"
+  fi
+  printf '[Trash Info]\nPath=/home/u/%s\nDeletionDate=2024-05-01T10:20:30\n' "$1" >"$trash/info/$1.trashinfo"
+}
+in_trash() { [ -e "$XDG_DATA_HOME/Trash/files/$1" ] && [ -e "$XDG_DATA_HOME/Trash/info/$1.trashinfo" ]; }
+gone_from_trash() { [ ! -e "$XDG_DATA_HOME/Trash/files/$1" ] && [ ! -e "$XDG_DATA_HOME/Trash/info/$1.trashinfo" ]; }
+
+# A test of the trash runs only where no mounted volume holds a trash folder
+# of this user: the program would list that one too. Exits with 77 (skipped).
+skip_unless_only_private_trash() {
+  local uid top
+  uid=$(id -u)
+  while read -r top; do
+    if [ -d "$top/.Trash-$uid" ] || [ -d "$top/.Trash/$uid" ]; then
+      echo "SKIP: $top holds a trash folder of user $uid"
+      exit 77
+    fi
+  done < <(awk '{print $5}' /proc/self/mountinfo | sort -u)
+}

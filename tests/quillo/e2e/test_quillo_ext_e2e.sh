@@ -54,15 +54,8 @@ for f in "${FOUND[@]}"; do
 done
 ALL_FILES=$(find "$TREE" -type f | sort)
 
-start_quillo() {
-  "$PROG/Quillo" &
-  QUILLO_PID=$!
-  wait_for window_of Upgrade || fail "no upgrade question"
-  key_to "$(window_of Upgrade)" Escape
-  wait_for window_of Quillo || fail "no main window"
-  MAIN=$(window_of Quillo)
-  wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
-  sleep 0.5
+start_on_ext_page() {
+  start_quillo
   click_ext_tab
   sleep 0.3
 }
@@ -118,7 +111,7 @@ close_progress() {
 }
 
 step "start"
-start_quillo
+start_on_ext_page
 
 step "folder: one that does not exist, then the tree with its subfolders"
 open_settings 0
@@ -207,7 +200,7 @@ echo "$SAVED" | grep -q 'IgnoreInDays="2"' || fail "the age is not saved: $SAVED
 step "start again: the saved rules scan"
 make_file again.log 512 '4 days ago'
 make_file new.log 1024 'now'
-start_quillo
+start_on_ext_page
 click_scan
 sleep 1
 wait_for sh -c "! xdotool search --onlyvisible --name 'files' | grep -q ." || fail "the second scan does not end"
