@@ -113,14 +113,6 @@ private:
   qint64 visited_ = 0;
 };
 
-qint64 CleanResult::FilesStillThere() const {
-  qint64 count = 0;
-  for (const LeftFile& file : left)
-    if (file.reason != DeleteResult::Vanished) ++count;
-  if (trash) count += qint64(trash->left.size());
-  return count;
-}
-
 // The listed items, and the deleted totals of those removed.
 void EmptyListedTrash(const ScanReport& report, bool keepDeleted, CleanResult& result) {
   result.trash = platform::RemoveTrashItems(report.trashItems);
@@ -133,6 +125,14 @@ void EmptyListedTrash(const ScanReport& report, bool keepDeleted, CleanResult& r
 }
 
 }  // namespace
+
+qint64 CleanResult::FilesStillThere() const {
+  qint64 count = 0;
+  for (const LeftFile& file : left)
+    if (file.reason != DeleteResult::Vanished) ++count;
+  if (trash) count += qint64(trash->left.size());
+  return count;
+}
 
 CleanResult RunClean(const ScanReport& report, bool keepDeleted, StopSignal& stop,
                      TerminalProgress& progress) {

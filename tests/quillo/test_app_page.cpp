@@ -10,6 +10,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "config/app_configs.h"
 #include "platform/trash.h"
 #include "localisation/string_table.h"
@@ -195,6 +198,14 @@ struct RecycleBinTest : AppPageTest {
   QString CategoryText(int ACategory) {
     return AppTab->Model().data(AppTab->Model().CategoryIndex(ACategory), Qt::DisplayRole).toString();
   }
+  // Ticks exactly these category rows, as clicks would.
+  void Tick(std::initializer_list<int> ACategories) {
+    TAppScanModel& model = AppTab->Model();
+    for (int c = 0; c < model.CategoryCount(); ++c) {
+      const bool tick = std::find(ACategories.begin(), ACategories.end(), c) != ACategories.end();
+      model.setData(model.CategoryIndex(c), int(tick ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
+    }
+  }
   QString Clean() {
     TWindowAnswerer yes(IDYES);
     QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
@@ -206,8 +217,7 @@ struct RecycleBinTest : AppPageTest {
 // clean removes those items (not one trashed since), counts them and shows
 // what is left in the row.
 TEST_F(RecycleBinTest, OnlyTheListedItemsGoAndCount) {
-  AppOptions->SetAppScanTypes(4);
-  AppTab->ReinitVT();
+  Tick({2});
   Trash("one", 10);
   Trash("two", 30);
   Scan();
@@ -229,8 +239,7 @@ TEST_F(RecycleBinTest, OnlyTheListedItemsGoAndCount) {
 // A scan that listed nothing in the bin removes nothing from it, and an item
 // that changed since the scan keeps its row.
 TEST_F(RecycleBinTest, WhatTheScanDidNotSeeStays) {
-  AppOptions->SetAppScanTypes(1 | 4);
-  AppTab->ReinitVT();
+  Tick({0, 2});
   fixture.TempFile("a.tmp");
   Scan();
   Trash("late");

@@ -26,7 +26,7 @@ step "first start: the default selection"
 start_quillo
 app_scan
 app_clean
-[[ "$CLEAN_STATUS" == *"4 files are cleaned"* ]] || fail "the total leaves out the recycle-bin items: $CLEAN_STATUS"
+[[ "$CLEAN_STATUS" == *"4 files cleaned"* ]] || fail "the total leaves out the recycle-bin items: $CLEAN_STATUS"
 for f in a.tmp b.tmp; do [ ! -e "$WORK/tmp/$f" ] || fail "$f was not deleted"; done
 gone_from_trash x && gone_from_trash y || fail "the recycle-bin items were not removed"
 
@@ -34,7 +34,7 @@ step "a new temporary file: the cleaned-out category is still ticked"
 aged_temp_file c.tmp
 app_scan
 app_clean
-[[ "$CLEAN_STATUS" == *"1 files are cleaned"* ]] || fail "not 1 file cleaned: $CLEAN_STATUS"
+[[ "$CLEAN_STATUS" == *"1 files cleaned"* ]] || fail "not 1 file cleaned: $CLEAN_STATUS"
 [ ! -e "$WORK/tmp/c.tmp" ] || fail "c.tmp was not deleted"
 close_quillo
 [ "$(scan_types)" = 15 ] || fail "the options keep ScanTypes $(scan_types), not 15"
@@ -47,7 +47,7 @@ aged_temp_file d.tmp
 start_quillo
 app_scan
 app_clean
-[[ "$CLEAN_STATUS" == *"2 files are cleaned"* ]] || fail "not 2 items cleaned: $CLEAN_STATUS"
+[[ "$CLEAN_STATUS" == *"2 files cleaned"* ]] || fail "not 2 items cleaned: $CLEAN_STATUS"
 gone_from_trash p && gone_from_trash q || fail "the recycle-bin items were not removed"
 [ -e "$WORK/tmp/d.tmp" ] || fail "an unticked category was cleaned"
 close_quillo

@@ -21,7 +21,7 @@ step "a scan that lists nothing in the bin"
 app_scan
 trash_item late 10
 app_clean
-[[ "$CLEAN_STATUS" == *"1 files are cleaned"* ]] || fail "not 1 file cleaned: $CLEAN_STATUS"
+[[ "$CLEAN_STATUS" == *"1 files cleaned"* ]] || fail "not 1 file cleaned: $CLEAN_STATUS"
 [ ! -e "$WORK/tmp/t.tmp" ] || fail "t.tmp was not deleted"
 in_trash late || fail "an item the scan never listed was removed"
 
@@ -31,7 +31,7 @@ trash_item d folder
 app_scan
 trash_item later 40
 app_clean
-[[ "$CLEAN_STATUS" == *"3 files are cleaned"* ]] || fail "not 3 items cleaned: $CLEAN_STATUS"
+[[ "$CLEAN_STATUS" == *"3 files cleaned"* ]] || fail "not 3 items cleaned: $CLEAN_STATUS"
 for item in late x d; do gone_from_trash "$item" || fail "the listed item $item was not removed"; done
 in_trash later || fail "an item trashed after the scan was removed"
 [ -d "$XDG_DATA_HOME/Trash/files" ] && [ -d "$XDG_DATA_HOME/Trash/info" ] || fail "the trash folders went"
