@@ -333,6 +333,7 @@ TEST_F(ExtPageTest, ATypedDayCountCountsWithoutLeavingTheRule) {
   File("three.log", 100, 3);
   auto type = [this](const char* ADays) {
     ClickRule(rowDays);
+    ExtTab->OptVTEditor()->Edit()->selectAll();
     QTest::keyClicks(ExtTab->OptVTEditor()->Edit(), QString::fromLatin1(ADays));
     ASSERT_TRUE(ExtTab->OptVTEditor()->IsEditing());
   };

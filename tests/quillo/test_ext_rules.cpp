@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCarryCase{"a semicolon", QStringLiteral("/tmp/semi;colon"), false},
                       TCarryCase{"a blank at the end", QStringLiteral("/tmp/x "), false},
                       TCarryCase{"a control character", QStringLiteral("/tmp/\u0001x"), false},
-                      TCarryCase{"an unpaired surrogate", QString(u"/tmp/\xDC80x"), false}),
+                      TCarryCase{"an unpaired surrogate", QString::fromUtf16(u"/tmp/\xDC80x"), false}),
     [](const ::testing::TestParamInfo<TCarryCase>& AInfo) { return std::to_string(AInfo.index); });
 
 }  // namespace
