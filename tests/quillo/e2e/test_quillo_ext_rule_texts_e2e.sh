@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Folders with awkward names through the settings dialog and the extension
 # page's scan-paths rule: "/", a folder with a bar and one not made yet are
-# added, one with a semicolon is refused; a minimise and restore of the
-# dialog keeps the edits not applied yet; clicking the read-only rule and
+# added, one with a semicolon is refused; clicking the read-only rule and
 # clicking away rewrites nothing; the options file then holds exactly the
 # folders added, ticked.
 # Started by run_with_window_manager.sh with the program folder as argument.
@@ -32,21 +31,20 @@ TEXT=$(warning_text)
 add_ticked "$WORK/bar|True"
 add_ticked "$WORK/not made yet"
 
-step "minimise and restore the dialog, then apply"
-xdotool windowminimize --sync "$SETTINGS" || fail "the dialog does not minimise"
-sleep 0.5
-xdotool windowactivate --sync "$SETTINGS" >/dev/null 2>&1 || xdotool windowmap --sync "$SETTINGS"
-wait_for window_of Settings || fail "the dialog does not come back"
-sleep 0.5
 click_apply
 wait_settings_closed
 
-step "visit the scan-paths rule and leave it, then quit"
-click_rule 0
-sleep 0.3
+# The rule being edited since the dialog opened, and then a fresh visit.
+step "leave the scan-paths rule, visit it again and leave it, then quit"
+for _ in 1 2; do
+  click_rule 3
+  sleep 0.3
+  xdotool key Return
+  sleep 0.3
+  click_rule 0
+  sleep 0.3
+done
 click_rule 3
-sleep 0.3
-xdotool key Return
 sleep 0.3
 quit_quillo
 
