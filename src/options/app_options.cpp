@@ -46,12 +46,17 @@ int AddItem(TZunVarList& list, const QString& text, int slot0, bool flag0, int s
   return list.Count() - 1;
 }
 
-// The volume that holds the operating system: the drive of the Windows
-// folder where the system has one, else the platform's system volume ("/").
-QString SystemVolumeName() {
+// The folder ticked on a fresh start: the drive of the Windows folder where
+// the system has one. Elsewhere the system volume ("/") holds mostly the
+// system's and other users' files, so the user's home folder is ticked
+// instead, and nothing when the home folder is the system volume itself.
+QString DefaultCheckedFolder() {
   const QString windowsDrive =
       ExcludeBackslash(DriveOf(SpecialFolderPath(platform::CSIDL_WINDOWS, false)));
-  return windowsDrive.isEmpty() ? platform::SystemVolumeRoot() : windowsDrive;
+  if (!windowsDrive.isEmpty()) return windowsDrive;
+  const QString home = platform::HomeFolder();
+  return home.isEmpty() || SamePath(IncludeBackslash(home), IncludeBackslash(platform::SystemVolumeRoot())) ? QString()
+                                                                                                          : home;
 }
 
 // Volume names come with or without their trailing separator (a volume that
@@ -97,16 +102,21 @@ TZunVolumeInfos& TZKRAppOptions::RefreshedVolumeInfos() {
   return *FVolumeInfos;
 }
 
+// The fixed and removable volumes, unticked but for the default folder; that
+// folder follows them, ticked, when it is not one of them.
 void TZKRAppOptions::LoadDefaultDirs() {
   ClearDirs();
   const TZunVolumeInfos& volumes = RefreshedVolumeInfos();
-  const QString systemVolume = SystemVolumeName();
+  const QString checked = DefaultCheckedFolder();
+  bool listed = false;
   for (int i = 0; i < volumes.Count(); ++i) {
     const TZunVolumeInfo* volume = volumes.Volumes(i);
     if (!IsListedDriveType(volume->DriveType())) continue;
-    AddDir(IncludeBackslash(volume->VolumeName()), true,
-           SameVolume(volume->VolumeName(), systemVolume));
+    const bool isChecked = !checked.isEmpty() && SameVolume(volume->VolumeName(), checked);
+    listed = listed || isChecked;
+    AddDir(IncludeBackslash(volume->VolumeName()), true, isChecked);
   }
+  if (!checked.isEmpty() && !listed) AddDir(IncludeBackslash(checked), true, true);
 }
 
 int TZKRAppOptions::AddDir(const QString& ADir, bool AIncludeSub, bool AChecked) {

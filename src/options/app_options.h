@@ -40,8 +40,10 @@ class TZKRAppOptions {
 
   // The built-in extension entries, checked and default as built in.
   void LoadDefaultExts();
-  // One folder per fixed or removable volume, with subfolders; only the
-  // volume that holds the system is checked.
+  // One folder per fixed or removable volume, with subfolders, and checked
+  // only the folder that holds the user's files: the Windows drive where
+  // there is one, else the home folder (added after the volumes when it is
+  // not one of them); never the system volume "/".
   void LoadDefaultDirs();
 
   // Append an item with the text as given; return its index.

@@ -4,6 +4,7 @@
 
 #include "options/app_options.h"
 #include "options_fixture.h"
+#include "support/scoped_env.h"
 
 TEST(AppOptions, StartsWithTheBuiltInNumbersAndExtensions) {
   OptionsFixture f;
@@ -25,15 +26,28 @@ TEST(AppOptions, StartsWithTheBuiltInNumbersAndExtensions) {
   EXPECT_EQ(o.ExtText(41), "thumbs.db");
 }
 
-// The system volume checked, the other fixed and the removable volume
-// unchecked, the CD-ROM left out; all with subfolders.
-TEST(AppOptions, DefaultFoldersAreTheFixedAndRemovableVolumes) {
-  OptionsFixture f;
-  EXPECT_EQ(DirDump(*f.options), "/:11|/srv/data/:10|/media/card/:10");
-
-  f.Mark();
-  f.options->LoadDefaultDirs();
-  EXPECT_EQ(DirDump(*f.options), "/:11|/srv/data/:10|/media/card/:10") << "rebuilt, not appended";
+// The fixed and removable volumes unchecked, the CD-ROM left out, and the
+// home folder checked: after them, or in its place when it is a volume;
+// never the system volume "/". All with subfolders.
+TEST(AppOptions, DefaultFoldersAreTheVolumesAndTheHomeFolder) {
+  const struct {
+    const char* home;
+    const char* dirs;
+  } cases[] = {
+      {"/home/ann", "/:10|/srv/data/:10|/media/card/:10|/home/ann/:11"},
+      {"/srv/data/", "/:10|/srv/data/:11|/media/card/:10"},
+      {"/media/card", "/:10|/srv/data/:10|/media/card/:11"},
+      {"/", "/:10|/srv/data/:10|/media/card/:10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.home);
+    const ScopedEnv home("HOME", c.home);
+    OptionsFixture f;
+    EXPECT_EQ(DirDump(*f.options), c.dirs);
+    f.Mark();
+    f.options->LoadDefaultDirs();
+    EXPECT_EQ(DirDump(*f.options), c.dirs) << "rebuilt, not appended";
+  }
 }
 
 TEST(AppOptions, DefaultExtensionsReplaceTheList) {

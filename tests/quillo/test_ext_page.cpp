@@ -202,7 +202,7 @@ TEST_F(ExtPageTest, CleanDeletesTheTickedFilesAndReportsTheLeftOnes) {
   ASSERT_TRUE(QFile::remove(gone));
   TWindowAnswerer answer(IDYES);
   QTest::mouseClick(window->btnExtClean, Qt::LeftButton);
-  EXPECT_TRUE(answer.Questions.isEmpty());
+  EXPECT_EQ(answer.Questions, QStringList{STR_ZKRForm_0});
   EXPECT_FALSE(QFile::exists(ticked));
   EXPECT_TRUE(QFile::exists(unticked));
   EXPECT_TRUE(QFile::exists(held));
@@ -309,6 +309,77 @@ TEST_F(ExtPageTest, ClosingTheWindowStoresTheRules) {
   EXPECT_EQ(AppOptions->IgnoreInDays(), 4);
   EXPECT_TRUE(AppOptions->DirChecked(0));
   EXPECT_FALSE(AppOptions->DirChecked(1));
+}
+
+// Clean asks first, as the application page does; No deletes nothing.
+TEST_F(ExtPageTest, CleanAsksFirst) {
+  const QString file = File("a.log");
+  Scan();
+  {
+    TWindowAnswerer no(IDNO);
+    QTest::mouseClick(window->btnExtClean, Qt::LeftButton);
+    EXPECT_EQ(no.Questions, QStringList{STR_ZKRForm_0});
+  }
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_EQ(Rows(), QStringList{file});
+  EXPECT_EQ(AppOptions->LastCleanTime(), 0);
+}
+
+// A day count still being typed counts: Scan, Clean and the window's close
+// take no focus from the edit box, yet each uses or stores what is typed.
+TEST_F(ExtPageTest, ATypedDayCountCountsWithoutLeavingTheRule) {
+  const QString old = File("old.log", 100, 5);
+  File("hours.log", 100, 0);
+  File("three.log", 100, 3);
+  auto type = [this](const char* ADays) {
+    ClickRule(rowDays);
+    ExtTab->OptVTEditor()->Edit()->selectAll();
+    QTest::keyClicks(ExtTab->OptVTEditor()->Edit(), QString::fromLatin1(ADays));
+    ASSERT_TRUE(ExtTab->OptVTEditor()->IsEditing());
+  };
+  type("4");
+  Scan();
+  EXPECT_EQ(Rows(), QStringList{old});
+  EXPECT_EQ(AppOptions->IgnoreInDays(), 4);
+  EXPECT_EQ(Details(rowDays), QStringLiteral("4"));
+
+  type("6");
+  {
+    TWindowAnswerer no(IDNO);
+    QTest::mouseClick(window->btnExtClean, Qt::LeftButton);
+  }
+  EXPECT_EQ(AppOptions->IgnoreInDays(), 6);
+
+  type("8");
+  window->close();
+  EXPECT_EQ(AppOptions->IgnoreInDays(), 8);
+}
+
+// Visiting a rule the user cannot type into (a click on it, then on another
+// row) leaves its entries as they are, even those its text cannot carry, as
+// an older options file may hold them.
+TEST_F(ExtPageTest, VisitingAReadOnlyRuleRewritesNothing) {
+  AppOptions->ClearDirs();
+  const QStringList dirs{QStringLiteral("/"), scan + QStringLiteral("/semi;colon"), scan + QStringLiteral("/x|y")};
+  for (const QString& dir : dirs) AppOptions->AddDir(dir, true, true);
+  AppOptions->ClearExts();
+  AppOptions->AddExt(QStringLiteral(".a;b"), true, true);
+  ExtTab->ReinitOptVT();
+  for (const int row : {rowDirs, rowExts, rowAttrs}) {
+    ClickRule(row);
+    ClickRule(rowDays);
+    QTest::keyClick(ExtTab->OptVTEditor()->Edit(), Qt::Key_Return);
+  }
+  window->close();
+  ASSERT_EQ(AppOptions->DirListCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(AppOptions->DirText(i), dirs[i]);
+    EXPECT_TRUE(AppOptions->DirChecked(i)) << i;
+    EXPECT_TRUE(AppOptions->DirIncludeSub(i)) << i;
+  }
+  ASSERT_EQ(AppOptions->ExtListCount(), 1);
+  EXPECT_EQ(AppOptions->ExtText(0), QStringLiteral(".a;b"));
+  EXPECT_TRUE(AppOptions->ExtChecked(0));
 }
 
 }  // namespace

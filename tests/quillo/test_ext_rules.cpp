@@ -2,7 +2,9 @@
 // the options list and what the list then shows.
 #include <gtest/gtest.h>
 
+#include "options/app_options.h"
 #include "quillo/settings/ext_rules.h"
+#include "support/temp_tree.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a trailing separator does not.
         TNormaliseCase{"case kept apart, slash folded", Dirs, "/tmp/A|True;/tmp/a;/tmp/A/|False",
                        "/tmp/A|True;/tmp/a|False;"},
-        TNormaliseCase{"a bar at 0 or 1 is part of the path", Dirs, "/|True;x|y", "/|True|False;x|y|False;"},
+        TNormaliseCase{"the flag follows the last bar", Dirs, "/|True;/a|b|true;|x", "/|True;/a|b|True;|x|False;"},
         TNormaliseCase{"empty folder text", Dirs, "  ;  ; ", ""},
         TNormaliseCase{"extensions fold ASCII letters", Exts, ".TMP; .tmp ;.bak;;.Bak ", ".TMP;.bak;"},
         TNormaliseCase{"non-ASCII letters do not fold", Exts, ".é;.É", ".é;.É;"},
@@ -65,5 +67,63 @@ TEST(ExtRules, DecodeDirsReadsTheSubfolderFlag) {
   EXPECT_FALSE(dirs[1].IncludeSub);
   EXPECT_FALSE(dirs[2].IncludeSub);
 }
+
+// A folder or an extension the settings dialog accepts comes back unchanged
+// from the page's rule text and from the options file; one it refuses is one
+// that really would not.
+struct TCarryCase {
+  const char* name;
+  QString text;
+  bool carried;
+};
+
+bool RuleKeepsDir(const QString& APath) {
+  for (const bool includeSub : {false, true}) {
+    const TOptDirList back = DecodeDirs(EncodeDirs({{APath, includeSub}}));
+    if (back.size() != 1 || back[0].Path != APath || back[0].IncludeSub != includeSub) return false;
+  }
+  return true;
+}
+
+// The entry saved as a folder and as an extension, read back by a new
+// options object.
+std::pair<QString, QString> ThroughTheFile(const QString& AText) {
+  TempTree tree;
+  TZKRAppOptions saved(tree.Path("data"), nullptr);
+  saved.ClearDirs();
+  saved.AddDir(AText, true, true);
+  saved.ClearExts();
+  saved.AddExt(AText, true, true);
+  EXPECT_TRUE(saved.SaveToXML());
+  TZKRAppOptions loaded(tree.Path("data"), nullptr);
+  EXPECT_TRUE(loaded.LoadFromXML());
+  return {loaded.DirText(0), loaded.ExtText(0)};
+}
+
+class CarryTest : public ::testing::TestWithParam<TCarryCase> {};
+
+TEST_P(CarryTest, WhatIsAcceptedComesBackUnchanged) {
+  const TCarryCase& c = GetParam();
+  const auto [dir, ext] = ThroughTheFile(c.text);
+  EXPECT_EQ(CanCarryDir(c.text), c.carried) << c.name;
+  EXPECT_EQ(CanCarryDir(c.text), RuleKeepsDir(c.text) && dir == c.text) << c.name;
+  EXPECT_EQ(CanCarryExt(c.text), c.carried) << c.name;
+  EXPECT_EQ(CanCarryExt(c.text), DecodeExts(EncodeExts({c.text})) == QStringList{c.text} && ext == c.text) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CarryTest,
+    ::testing::Values(TCarryCase{"the root", QStringLiteral("/"), true},
+                      TCarryCase{"a bar inside", QStringLiteral("/tmp/x|y"), true},
+                      TCarryCase{"a flag word after a bar", QStringLiteral("/tmp/x|True"), true},
+                      TCarryCase{"a bar at the end", QStringLiteral("/tmp/x|"), true},
+                      TCarryCase{"inner blanks and letters", QStringLiteral("/tmp/a b/\u00e9"), true},
+                      TCarryCase{"a tab inside", QStringLiteral("/tmp/a\tb"), true},
+                      TCarryCase{"a carriage return", QStringLiteral("/tmp/a\rb"), true},
+                      TCarryCase{"a semicolon", QStringLiteral("/tmp/semi;colon"), false},
+                      TCarryCase{"a blank at the end", QStringLiteral("/tmp/x "), false},
+                      TCarryCase{"a control character", QStringLiteral("/tmp/\u0001x"), false},
+                      TCarryCase{"an unpaired surrogate", QString::fromUtf16(u"/tmp/\xDC80x"), false}),
+    [](const ::testing::TestParamInfo<TCarryCase>& AInfo) { return std::to_string(AInfo.index); });
 
 }  // namespace

@@ -102,8 +102,9 @@ TEST_F(SettingsDialogTest, TheFolderPageListsEveryFolderWithItsMarks) {
   EXPECT_EQ(dialog->btnApply->parentWidget(), dialog->tabDir);
 }
 
-// A folder is valid when it is an absolute path to an existing folder; it is
-// a duplicate when the host would take it for the same folder.
+// A folder is valid when it is an absolute path that names no file and that
+// the rule text carries; it need not exist. It is a duplicate when the host
+// would take it for the same folder.
 TEST_F(SettingsDialogTest, AddingAFolderChecksItFirst) {
   TfrmZKRSettings* dialog = Open(TPage::tabDir);
   const QString lower = fixture.tree.Path("scan/a");  // "A" differs by case only
@@ -114,9 +115,12 @@ TEST_F(SettingsDialogTest, AddingAFolderChecksItFirst) {
   } cases[] = {
       {QStringLiteral("   "), STR_ZKRExtSettingForm_InvalidPath},
       {QStringLiteral("scan/A"), STR_ZKRExtSettingForm_InvalidPath},
-      {fixture.tree.Path("scan/none"), STR_ZKRExtSettingForm_InvalidPath},
+      {QStringLiteral("semi"), STR_ZKRExtSettingForm_InvalidPath},
       {fixture.tree.Path("scan//A"), STR_ZKRExtSettingForm_InvalidPath},
       {fixture.tree.Path("scan/A/file.txt"), STR_ZKRExtSettingForm_InvalidPath},
+      {fixture.tree.Path("scan/semi;colon"), STR_ZKRExtSettingForm_InvalidPath},
+      {fixture.tree.Path("scan/none"), QString()},  // a folder not made yet, a drive not mounted
+      {fixture.tree.Path("scan/bar|True"), QString()},
       {dirA, STR_ZKRExtSettingForm_ExistPath},
       {QStringLiteral("  ") + dirB + QStringLiteral("/ "), STR_ZKRExtSettingForm_ExistPath},
       {QStringLiteral(" ") + lower + QStringLiteral(" "), QString()},
@@ -127,11 +131,12 @@ TEST_F(SettingsDialogTest, AddingAFolderChecksItFirst) {
     const QStringList warnings = Press(dialog->txtDirEdit, c.typed, dialog->btnDirAdd);
     EXPECT_EQ(warnings, c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
   }
-  EXPECT_EQ(Texts(dialog->lstDir), (QStringList{dirA, dirB, lower}));
+  EXPECT_EQ(Texts(dialog->lstDir), (QStringList{dirA, dirB, fixture.tree.Path("scan/none"),
+                                                 fixture.tree.Path("scan/bar|True"), lower}));
   // Added unchecked, with the check box's subfolder flag, selected.
   EXPECT_EQ(Checks(dialog->lstDir).last(), false);
-  EXPECT_EQ(dialog->lstDir->topLevelItem(2)->text(1), STR_Yes);
-  EXPECT_TRUE(dialog->lstDir->topLevelItem(2)->isSelected());
+  EXPECT_EQ(dialog->lstDir->topLevelItem(4)->text(1), STR_Yes);
+  EXPECT_TRUE(dialog->lstDir->topLevelItem(4)->isSelected());
   EXPECT_TRUE(dialog->Dirty());
   EXPECT_TRUE(dialog->btnApply->isEnabled());
   // Nothing reaches the options before Apply.
@@ -189,6 +194,7 @@ TEST_F(SettingsDialogTest, AddingAnExtensionChecksItFirst) {
       {QString(), STR_ZKRExtSettingForm_InvalidExtension},
       {QStringLiteral("   "), STR_ZKRExtSettingForm_InvalidExtension},
       {QStringLiteral("a/b"), STR_ZKRExtSettingForm_InvalidExtension},
+      {QStringLiteral(".a;b"), STR_ZKRExtSettingForm_InvalidExtension},
       {QStringLiteral(" .TMP "), STR_ZKRExtSettingForm_ExistExtension},
       {QStringLiteral(" log "), QString()},
   };
@@ -240,6 +246,23 @@ TEST_F(SettingsDialogTest, ClosingWithoutApplyWritesNothing) {
     delete SettingsWindow;
     SettingsWindow = nullptr;
   }
+}
+
+// The page is loaded when the dialog first appears; showing it again, as a
+// restore after minimising does, keeps what is not applied yet.
+TEST_F(SettingsDialogTest, ShowingAgainKeepsUnappliedEdits) {
+  TfrmZKRSettings* dialog = Open(TPage::tabDir);
+  dialog->lstDir->topLevelItem(1)->setCheckState(0, Qt::Checked);
+  Press(dialog->txtDirEdit, fixture.tree.Path("scan/new"), dialog->btnDirAdd);
+  dialog->showMinimized();
+  QTest::qWait(50);
+  dialog->hide();
+  dialog->showNormal();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  EXPECT_EQ(Texts(dialog->lstDir), (QStringList{dirA, dirB, fixture.tree.Path("scan/new")}));
+  EXPECT_EQ(Checks(dialog->lstDir), (QList<bool>{true, true, false}));
+  EXPECT_TRUE(dialog->Dirty());
+  EXPECT_TRUE(dialog->btnApply->isEnabled());
 }
 
 // Select All checks the six attributes through the notifications; Apply

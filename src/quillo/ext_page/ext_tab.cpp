@@ -30,9 +30,11 @@ TZKRForm_ExtTab::TZKRForm_ExtTab() {
 void TZKRForm_ExtTab::NewOptVTEditor() {
   FOptVTEditor = std::make_unique<TOptVTEditor>();
   FOptVTEditor->OnOpenSettings = [this] { OpenSettings(); };
-  FOptVTEditor->OnCommitEdit = [this] {
-    CommitEdit();
-    EndEdit();
+  FOptVTEditor->OnCommitEdit = [this](bool AEndEdit) {
+    if (AEndEdit)
+      FinishEdit();
+    else
+      CommitEdit();
   };
   FOptVTEditor->OnEndEdit = [this] {
     // The focus goes back to the list, which commits the text.
@@ -85,6 +87,7 @@ void TZKRForm_ExtTab::UpdateScanButton() {
 }
 
 void TZKRForm_ExtTab::Scan() {
+  FinishEdit();
   ReinitScanVT();
   const auto updateAfterwards = qScopeGuard([this] { UpdateCleanControls(); });
   RunProgressDialog(FProgressForm, ModalOwner(FScanVT), TfrmZKRProgress::kScan, FQuillo, [this] { ProgressStartScan(); },
@@ -134,6 +137,7 @@ void TZKRForm_ExtTab::CleanerEndScan() {
 }
 
 void TZKRForm_ExtTab::Clean() {
+  FinishEdit();
   FLeftFiles = TLeftFiles();
   if (FQuillo) {
     FQuillo->SetCleanTotalFilesCount(0);

@@ -65,6 +65,10 @@ class TZKRForm_ExtTab {
   // editing that row.
   void OptVT_OnClick(int ARow, int AColumn);
   void EditRow(int ARow);
+  // Commits a rule being edited in place and ends the edit: what is typed
+  // counts before a scan, a clean or the window's close, which take no focus
+  // from the edit box.
+  void FinishEdit();
   // The settings dialog on the page of the row being edited.
   void OpenSettings();
 

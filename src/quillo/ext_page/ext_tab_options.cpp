@@ -104,11 +104,8 @@ void TZKRForm_ExtTab::OptVT_OnClick(int ARow, int AColumn) {
 
 void TZKRForm_ExtTab::EditRow(int ARow) {
   if (!FOptVT || ARow < 0 || ARow >= FOptModel.rowCount()) return;
-  if (FOptVTEditor->IsEditing()) {
-    if (FOptVTEditor->Node() == ARow) return;
-    CommitEdit();
-    EndEdit();
-  }
+  if (FOptVTEditor->IsEditing() && FOptVTEditor->Node() == ARow) return;
+  FinishEdit();
   const TExtOptionsModel::TOptType type = FOptModel.Type(ARow);
   FOptVTEditor->PrepareEdit(FOptVT, ARow, kDetailsColumn, type == TExtOptionsModel::otIgnoreDays);
   FOptVTEditor->SetBounds(FOptVT->visualRect(FOptModel.index(ARow, kDetailsColumn)));
@@ -154,10 +151,13 @@ void TZKRForm_ExtTab::OpenSettings() {
   UpdateScanButton();
 }
 
-// The attribute and day rules reach the options at once.
+// The attribute and day rules reach the options at once. A text the user
+// did not change is left as it is: decoding it again could only lose what
+// the settings dialog put there.
 void TZKRForm_ExtTab::CommitEdit() {
   if (EditedRow() < 0 || (SettingsWindow && SettingsWindow->isVisible()) || !AppOptions) return;
   const QString text = FOptVTEditor->Edit()->text();
+  if (text == FOptModel.Details(EditedRow())) return;
   switch (EditedType()) {
     case TExtOptionsModel::otDirs:
       FOptDirList = DecodeDirs(text);
@@ -184,6 +184,12 @@ void TZKRForm_ExtTab::CommitEdit() {
       break;
     }
   }
+}
+
+void TZKRForm_ExtTab::FinishEdit() {
+  if (!FOptVTEditor->IsEditing()) return;
+  CommitEdit();
+  EndEdit();
 }
 
 void TZKRForm_ExtTab::EndEdit() {

@@ -45,10 +45,11 @@ void TOptVTEditor::PrepareEdit(QAbstractItemView* ATree, int ANode, int AColumn,
     // handing it to the list behind.
     FOptVT_Button->setFocusPolicy(Qt::ClickFocus);
     FOptVT_Button->setFocusProxy(FOptVT_Edit);
-    // The focus leaving for another window (the settings dialog, a message
-    // box, another program) comes back: the edit goes on.
+    // The text counts whenever the focus goes. The focus leaving for another
+    // window (the settings dialog, a message box, another program) comes
+    // back: the edit goes on.
     FOptVT_Edit->OnLostFocus = [this](TZunEdit* AEdit, QWidget* AFocused) {
-      if (FIsEditing && AFocused && AFocused->window() == AEdit->window() && OnCommitEdit) OnCommitEdit();
+      if (FIsEditing && OnCommitEdit) OnCommitEdit(AFocused && AFocused->window() == AEdit->window());
     };
   }
   FOptVT_Edit->setReadOnly(!AWritable);

@@ -17,7 +17,9 @@ class QAbstractItemView;
 class TOptVTEditor : public QObject {
  public:
   std::function<void()> OnOpenSettings;  // the button, or a click on a read-only edit box
-  std::function<void()> OnCommitEdit;    // the edit box lost the focus to another control of its window
+  // The edit box lost the focus: to another control of its window (the edit
+  // ends) or to another window (the edit goes on when the focus comes back).
+  std::function<void(bool AEndEdit)> OnCommitEdit;
   std::function<void()> OnEndEdit;       // Enter or Esc in the edit box
 
   TOptVTEditor();

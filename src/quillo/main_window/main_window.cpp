@@ -243,9 +243,11 @@ void TfrmZKR::actExtScanExecute() {
   if (ExtTab) ExtTab->Scan();
 }
 
-// No question here: the page lists exactly the files the user's own rules
-// chose. The status line shows the new clean time.
+// The same question as on the application page: rules that reach across
+// folders make a clean without one too easy to start by mistake. The status
+// line shows the new clean time.
 void TfrmZKR::actExtCleanExecute() {
+  if (ShowMessageBox(this, STR_ZKRForm_0, STR_Question, 0, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
   if (ExtTab) ExtTab->Clean();
   RefreshStatus();
 }

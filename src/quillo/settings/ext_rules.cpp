@@ -3,6 +3,7 @@
 #include <array>
 
 #include "localisation/string_table.h"
+#include "options/xml_chars.h"
 #include "platform/file_entry.h"
 #include "util/path_utils.h"
 #include "util/text_utils.h"
@@ -46,12 +47,14 @@ QString EncodeDirs(const TOptDirList& ADirs) {
   return text;
 }
 
+// The flag follows the last bar, so a bar inside a folder's name stays part
+// of it; a bar at the very start leaves no folder before it.
 TOptDirList DecodeDirs(const QString& AText) {
   TOptDirList dirs;
   for (const QString& piece : Pieces(AText)) {
     TOptDir dir;
-    const qsizetype bar = piece.indexOf(u'|');
-    if (bar >= 2) {
+    const qsizetype bar = piece.lastIndexOf(u'|');
+    if (bar >= 1) {
       dir.Path = TrimBlanks(piece.left(bar));
       dir.IncludeSub = SameTextNoCase(TrimBlanks(piece.mid(bar + 1)), u"True");
     } else {
@@ -60,6 +63,19 @@ TOptDirList DecodeDirs(const QString& AText) {
     if (!dir.Path.isEmpty() && !ContainsDir(dirs, dir.Path)) dirs.push_back(dir);
   }
   return dirs;
+}
+
+bool CanCarryDir(const QString& APath) {
+  if (APath.contains(u';') || XmlSafeText(APath) != APath) return false;
+  for (const bool includeSub : {false, true}) {
+    const TOptDirList back = DecodeDirs(EncodeDirs({{APath, includeSub}}));
+    if (back.size() != 1 || back[0].Path != APath || back[0].IncludeSub != includeSub) return false;
+  }
+  return true;
+}
+
+bool CanCarryExt(const QString& AExt) {
+  return !AExt.contains(u';') && XmlSafeText(AExt) == AExt && DecodeExts(EncodeExts({AExt})) == QStringList{AExt};
 }
 
 QString EncodeExts(const QStringList& AExts) {

@@ -16,9 +16,15 @@ using TOptDirList = std::vector<TOptDir>;
 
 // "PATH|True;PATH|False;" ...
 QString EncodeDirs(const TOptDirList& ADirs);
-// A piece without a bar (or with the bar at 0 or 1) is a folder without
-// subfolders; the first of two equal folders stays (host path comparison).
+// The text after a piece's last bar is its subfolder flag; a piece without a
+// bar (or with it first) is a folder without subfolders. The first of two
+// equal folders stays (host path comparison).
 TOptDirList DecodeDirs(const QString& AText);
+// Whether a folder, or an extension, comes back unchanged from its rule text
+// and from the options file: no ";" (it parts the entries), no blank at
+// either end, nothing XML cannot hold.
+bool CanCarryDir(const QString& APath);
+bool CanCarryExt(const QString& AExt);
 // "EXT;EXT;" ...
 QString EncodeExts(const QStringList& AExts);
 // Extensions compare with ASCII letters folded; the first stays.

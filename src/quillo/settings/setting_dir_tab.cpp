@@ -1,5 +1,6 @@
 #include "quillo/settings/setting_dir_tab.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,7 +8,7 @@
 
 #include "localisation/string_table.h"
 #include "options/app_options.h"
-#include "platform/real_folder.h"
+#include "platform/file_stamp.h"
 #include "quillo/globals/global_objects.h"
 #include "quillo/settings/ext_rules.h"
 #include "quillo/settings/settings_dialog.h"
@@ -20,8 +21,13 @@ TZKRSettingForm_DirTab::TZKRSettingForm_DirTab()
         return QFileDialog::getExistingDirectory(AOwner, QString(), AStart);
       }) {}
 
+// Whether the folder exists is not asked: a drive not mounted yet or a folder
+// still to be made is a fine rule. A path that names a file is not.
 bool TZKRSettingForm_DirTab::IsValidScanFolder(const QString& AText) {
-  return !AText.isEmpty() && IsValidPath(AText, true) && !platform::RealFolder(AText).isEmpty();
+  if (AText.isEmpty() || !QDir::isAbsolutePath(AText) || !IsValidPath(AText, true) || !CanCarryDir(AText))
+    return false;
+  const platform::FileStamp stamp = platform::StampOf(AText);
+  return !(stamp.exists && stamp.regularFile);
 }
 
 TSettingListTab::TControls TZKRSettingForm_DirTab::Controls() const {

@@ -9,8 +9,9 @@ class QWidget;
 
 // The folder page of the settings dialog: the options' folder list with
 // check boxes, and Add, Replace, Delete and Browse over the edit box. A
-// folder is valid when it is an absolute path to a folder that exists;
-// folders compare as the host compares paths. A folder added is unchecked:
+// folder is valid when it is an absolute path that its rule text and the
+// options file carry unchanged and that names no file; it need not exist.
+// Folders compare as the host compares paths. A folder added is unchecked:
 // it takes part in scans once checked.
 class TZKRSettingForm_DirTab : public TSettingListTab {
  public:

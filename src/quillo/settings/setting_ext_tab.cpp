@@ -5,14 +5,16 @@
 #include "localisation/string_table.h"
 #include "options/app_options.h"
 #include "quillo/globals/global_objects.h"
+#include "quillo/settings/ext_rules.h"
 #include "quillo/settings/settings_dialog.h"
 #include "quillo/settings/settings_list.h"
 #include "util/text_utils.h"
 
 // A separator or a NUL can never be part of a file name, so such an entry
-// would never match anything.
+// would never match anything; an entry the rule text cannot carry would come
+// back as another one.
 bool TZKRSettingForm_ExtTab::IsValidExtension(const QString& AText) {
-  return !AText.isEmpty() && !AText.contains(u'/') && !AText.contains(QChar(0));
+  return !AText.isEmpty() && !AText.contains(u'/') && !AText.contains(QChar(0)) && CanCarryExt(AText);
 }
 
 TSettingListTab::TControls TZKRSettingForm_ExtTab::Controls() const {

@@ -139,9 +139,12 @@ void TfrmZKRSettings::showEvent(QShowEvent* AEvent) {
   CMVisibleChanged();
 }
 
-// The shown page's list is loaded from the options each time the dialog
-// appears; the other pages stay empty.
+// The shown page's list is loaded from the options when the dialog first
+// appears; the other pages stay empty. Showing it again (a restore after
+// minimising) keeps what the user has not applied yet.
 void TfrmZKRSettings::CMVisibleChanged() {
+  if (FPageLoaded) return;
+  FPageLoaded = true;
   if (TSettingPage* page = PageController(ActivePage())) page->Load();
 }
 

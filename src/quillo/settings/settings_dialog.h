@@ -94,6 +94,7 @@ class TfrmZKRSettings : public QWidget {
 
   bool FDirty = false;
   bool FOK = false;
+  bool FPageLoaded = false;
   quint64 FRefreshTicket = 0;
 };
 

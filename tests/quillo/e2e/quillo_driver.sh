@@ -48,6 +48,19 @@ make_program_folder() {  # $1: built program folder, $2: new folder, $3: languag
   printf '[General]\r\nLanguageID=%s\r\n[Quillo]\r\nTempMinAgeHours=0\r\n' "$3" >"$2/Config/Config.ini"
 }
 
+# Starts the program from $PROG, answers its first question and waits for
+# the main window (MAIN).
+start_quillo_window() {
+  "$PROG/Quillo" &
+  QUILLO_PID=$!
+  wait_for window_of Upgrade || fail "no upgrade question"
+  key_to "$(window_of Upgrade)" Escape
+  wait_for window_of Quillo || fail "no main window"
+  MAIN=$(window_of Quillo)
+  wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
+  sleep 0.5
+}
+
 # Private user folders under $WORK (temporary, cache, home, data, config,
 # runtime), so that nothing of the machine is scanned or cleaned.
 use_private_user_folders() {
@@ -136,18 +149,6 @@ private_quillo() {  # $1: built program folder
   make_program_folder "$1" "$PROG" 1033
   use_private_user_folders
   OPTIONS=$PROG/data/ZQMOptions.xml
-}
-
-# Starts Quillo, answers the upgrade question and sets MAIN.
-start_quillo() {
-  "$PROG/Quillo" &
-  QUILLO_PID=$!
-  wait_for window_of Upgrade || fail "no upgrade question"
-  key_to "$(window_of Upgrade)" Escape
-  wait_for window_of Quillo || fail "no main window"
-  MAIN=$(window_of Quillo)
-  wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
-  sleep 0.5
 }
 
 # Closes the main window and waits for the program to end.

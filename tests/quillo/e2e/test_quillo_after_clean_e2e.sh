@@ -23,7 +23,7 @@ trash_item x 10
 trash_item y 30
 
 step "first start: the default selection"
-start_quillo
+start_quillo_window
 app_scan
 app_clean
 [[ "$CLEAN_STATUS" == *"4 files cleaned"* ]] || fail "the total leaves out the recycle-bin items: $CLEAN_STATUS"
@@ -44,7 +44,7 @@ write_scan_types 4
 trash_item p 10
 trash_item q 20
 aged_temp_file d.tmp
-start_quillo
+start_quillo_window
 app_scan
 app_clean
 [[ "$CLEAN_STATUS" == *"2 files cleaned"* ]] || fail "not 2 items cleaned: $CLEAN_STATUS"

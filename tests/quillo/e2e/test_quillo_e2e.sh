@@ -38,7 +38,7 @@ snapshot_of() {
 STATUS_ROWS="557 21"
 
 step "first start"
-start_quillo
+start_quillo_window
 
 NO_CLEAN_STATUS=$(snapshot_of "$MAIN" $STATUS_ROWS)
 

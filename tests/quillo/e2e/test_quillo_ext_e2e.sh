@@ -1,20 +1,14 @@
 #!/usr/bin/env bash
 # The extension-files page of the whole program on a private X server with
 # openbox, driven by real input (xdotool): rules set in the settings dialog
-# (with its warnings for a folder that does not exist and an invalid
-# extension) and in place, a scan whose results are checked against find,
+# (with its warnings for a relative folder and an invalid extension) and in
+# place, a scan whose results are checked against find,
 # a clean checked on disk, a cancelled edit, and a second start that works
 # with the rules the first one saved.
 # Started by run_with_window_manager.sh with the program folder as argument.
 set -euo pipefail
 
-BIN_DIR=$(readlink -f "$1")
-WORK=$(mktemp -d)
-. "$(dirname "$(readlink -f "$0")")/quillo_driver.sh"
-
-PROG=$WORK/prog
-make_program_folder "$BIN_DIR" "$PROG" 1033
-use_private_user_folders
+. "$(dirname "$(readlink -f "$0")")/ext_page_driver.sh" "$1"
 mkdir -p "$WORK/elsewhere" "$WORK/other"
 
 # Options the user saved before: one folder and one extension, neither
@@ -23,7 +17,6 @@ OPTIONS=$PROG/data/ZQMOptions.xml
 mkdir -p "$PROG/data"
 printf '%s' '<?xml version="1.0" encoding="UTF-16" standalone="yes"?><Options><FilesCleaner ScanTypes="1" IgnoreInDays="0" IgnoreOutDays="0" FileAttribute="31"><FileTypesExt><ExtItem><FileTypesExt_Text>.tmp</FileTypesExt_Text><FileTypesExt_Check>0</FileTypesExt_Check><FileTypesExt_Default>0</FileTypesExt_Default></ExtItem></FileTypesExt><FileTypesDir><DirItem><FileTypesDir_Text>'"$WORK/elsewhere"'</FileTypesDir_Text><FileTypesDir_Check>0</FileTypesDir_Check><FileTypesDir_IncludeSub>0</FileTypesDir_IncludeSub></DirItem></FileTypesDir></FilesCleaner></Options>' |
   iconv -f UTF-8 -t UTF-16 >"$OPTIONS"
-options_text() { iconv -f UTF-16 -t UTF-8 "$OPTIONS"; }
 
 # The tree: every file has a size of its own, a power of two, so that a total
 # size names exactly the files it adds up. No file is between one and two days
@@ -54,68 +47,12 @@ for f in "${FOUND[@]}"; do
 done
 ALL_FILES=$(find "$TREE" -type f | sort)
 
-start_on_ext_page() {
-  start_quillo
-  click_ext_tab
-  sleep 0.3
-}
-
-# Opens the settings dialog from a rule: the first click starts the edit,
-# the second (on the read-only edit box) opens the dialog.
-open_settings() {  # $1: rule row
-  click_rule "$1"
-  sleep 0.3
-  click_at $((17 + 8 + 724 - 12)) $((140 + 32 + 11 + 21 * $1))
-  wait_for window_of Settings || fail "no settings dialog from rule $1"
-  SETTINGS=$(window_of Settings)
-  sleep 0.3
-}
-
-# The warning the dialog shows now: its text through the clipboard, then OK.
-# Types into an edit box of the dialog and presses its Add button.
-enter_and_add() {  # $1: click on the edit box, $2: click on Add, $3: text
-  "$1"
-  type_text "$3"
-  "$2"
-}
-
-wait_settings_closed() {
-  wait_for sh -c "! xdotool search --onlyvisible --name '^Settings\$' | grep -q ." || fail "the dialog stays"
-}
-
-# The warning shown now: its text (the window's icon name), then OK.
-warning_text() {
-  wait_for window_of Warning || fail "no warning"
-  local box
-  box=$(window_of Warning)
-  xprop -id "$box" _NET_WM_ICON_NAME | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
-  key_to "$box" Return
-  wait_for sh -c "! xdotool search --onlyvisible --name '^Warning\$' | grep -q ." || fail "the warning stays"
-}
-
-no_warning() {
-  sleep 0.5
-  [ -z "$(window_of Warning)" ] || fail "an unexpected warning: $(warning_text)"
-}
-
-wait_progress_finished() {
-  wait_for sh -c "xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the clean does not finish"
-  PROGRESS=$(xdotool search --onlyvisible --name 'leaning .inished' | head -1)
-  STATUS=$(xdotool getwindowname "$PROGRESS")
-  echo "progress: $STATUS"
-}
-
-close_progress() {
-  key_to "$PROGRESS" Escape
-  wait_for sh -c "! xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the dialog stays"
-}
-
 step "start"
 start_on_ext_page
 
-step "folder: one that does not exist, then the tree with its subfolders"
+step "folder: a relative one, then the tree with its subfolders"
 open_settings 0
-enter_and_add click_dir_edit click_dir_add "$WORK/no/such/folder"
+enter_and_add click_dir_edit click_dir_add "no/such/folder"
 TEXT=$(warning_text)
 [[ "$TEXT" == *"Invalid path."* ]] || fail "no invalid-path warning: $TEXT"
 click_dir_subfolders
@@ -155,9 +92,7 @@ step "untick the first result, clean"
 click_ext_list
 xdotool key Home space
 sleep 0.3
-click_clean
-wait_progress_finished
-close_progress
+clean_and_wait
 LEFT=()
 for f in "${FOUND[@]}"; do [ -e "$f" ] && LEFT+=("$f"); done
 [ "${#LEFT[@]}" -eq 1 ] || fail "not exactly the unticked file is left of ${FOUND[*]}: ${LEFT[*]}"
@@ -170,10 +105,8 @@ step "tick the one left, clean again: the results were exactly find's files"
 click_ext_list
 xdotool key Home space
 sleep 0.3
-click_clean
-wait_progress_finished
+clean_and_wait
 [[ "$STATUS" == *"1 files cleaned. [${SIZE[${LEFT[0]}]} bytes]"* ]] || fail "the unticked file was not a result: $STATUS"
-close_progress
 [ ! -e "${LEFT[0]}" ] || fail "the unticked result is not find's: ${LEFT[0]}"
 
 step "reopen the folders and cancel an edit"
@@ -204,10 +137,8 @@ start_on_ext_page
 click_scan
 sleep 1
 wait_for sh -c "! xdotool search --onlyvisible --name 'files' | grep -q ." || fail "the second scan does not end"
-click_clean
-wait_progress_finished
+clean_and_wait
 [[ "$STATUS" == *"1 files cleaned. [512 bytes]"* ]] || fail "the second run did not use the saved rules: $STATUS"
-close_progress
 [ ! -e "$TREE/again.log" ] && [ -e "$TREE/new.log" ] || fail "the second run cleaned the wrong files"
 click_close
 wait "$QUILLO_PID" || fail "Quillo ended with an error"

@@ -15,7 +15,7 @@ write_scan_types 5  # temporary files and the recycle bin
 head -c 2048 /dev/zero >"$WORK/tmp/t.tmp"
 touch -a -m -d '3 days ago' "$WORK/tmp/t.tmp"
 
-start_quillo
+start_quillo_window
 
 step "a scan that lists nothing in the bin"
 app_scan
