@@ -20,12 +20,12 @@ missing_held_files() {
 # The program's two files must load: the options file is well-formed XML
 # that the command-line program reads without complaint, and Config.ini
 # keeps one of the shipped languages.
-settings_problems() {  # $1: quillo-cli
+settings_problems() {  # $@: the command-line program
   local options=$PROG/data/ZQMOptions.xml config=$PROG/Config/Config.ini
   if [ -e "$options" ]; then
     xmllint --noout "$options" 2>&1 | head -5
   fi
-  QUILLO_PROGRAM_FOLDER=$PROG "$1" categories 2>&1 >/dev/null | head -5
+  QUILLO_PROGRAM_FOLDER=$PROG "$@" categories 2>&1 >/dev/null | head -5
   [ -e "$config" ] || { echo "Config.ini is gone"; return; }
   local language
   language=$(tr -d '\r' <"$config" | sed -n 's/^LanguageID=//p' | head -1)

@@ -46,6 +46,7 @@ write_options
 grow_tree
 make_outside
 outside_digest >"$WORK/outside.before"
+for f in "${HELD_FILES[@]}"; do old_file "$f" 512; done
 sleep $((RUN_SECONDS + 600)) <"${HELD_FILES[0]}" 3<"${HELD_FILES[1]}" &
 HOLDER_PID=$!
 python3 "$HERE/monkey_plan.py" "$SEED" $((RUN_SECONDS * 20)) >"$WORK/plan"
@@ -134,7 +135,7 @@ check_files() {  # $1: when
   problem=$(missing_held_files)
   [ -z "$problem" ] || monkey_fail "a file held open by another process was deleted $1: $problem"
   running "$QUILLO_PID" && return 0
-  problem=$(settings_problems "$BIN_DIR/quillo-cli")
+  problem=$(settings_problems "$HERE/read_only_sandbox.sh" "$WORK" "$BIN_DIR/quillo-cli")
   [ -z "$problem" ] || monkey_fail "the program's files do not load $1:"$'\n'"$problem"
 }
 

@@ -81,8 +81,11 @@ int main(int argc, char** argv) {
   if (gBadWindow) return 2;
   if (!takesPing) return 3;
 
-  XSelectInput(display, root, SubstructureNotifyMask);
-  const long token = static_cast<long>(std::time(nullptr)) ^ (static_cast<long>(getpid()) << 20);
+  // The answer goes to the root window with one of these masks, whichever
+  // the toolkit picks.
+  XSelectInput(display, root, StructureNotifyMask | SubstructureNotifyMask);
+  // Travels as 32 bits: kept below 2^31, it comes back as it went.
+  const long token = (static_cast<long>(std::time(nullptr)) ^ (static_cast<long>(getpid()) << 12)) & 0x7fffffff;
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
