@@ -3,18 +3,19 @@
 
 # Sanitizer reports in any log of the program's runs.
 sanitizer_reports() {  # $@: log files
-  grep -h -m 20 -E -A 12 'ERROR: [A-Za-z]+Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer' "$@" 2>/dev/null
+  grep -h -m 20 -E -A 12 'ERROR: [A-Za-z]+Sanitizer|runtime error:|SUMMARY: [A-Za-z]+Sanitizer' "$@" 2>/dev/null || true
 }
 
 # The outside set against its digest from before the run.
 outside_changes() {  # $1: the digest file from before
-  diff "$1" <(outside_digest) | head -20
+  diff "$1" <(outside_digest) | head -20 || true
 }
 
 # Held files that are gone.
 missing_held_files() {
   local f
   for f in "${HELD_FILES[@]}"; do [ -e "$f" ] || echo "$f"; done
+  return 0
 }
 
 # The program's two files must load: the options file is well-formed XML
@@ -23,9 +24,9 @@ missing_held_files() {
 settings_problems() {  # $@: the command-line program
   local options=$PROG/data/ZQMOptions.xml config=$PROG/Config/Config.ini
   if [ -e "$options" ]; then
-    xmllint --noout "$options" 2>&1 | head -5
+    xmllint --noout "$options" 2>&1 | head -5 || true
   fi
-  QUILLO_PROGRAM_FOLDER=$PROG "$@" categories 2>&1 >/dev/null | head -5
+  QUILLO_PROGRAM_FOLDER=$PROG "$@" categories 2>&1 >/dev/null | head -5 || true
   [ -e "$config" ] || { echo "Config.ini is gone"; return; }
   local language
   language=$(tr -d '\r' <"$config" | sed -n 's/^LanguageID=//p' | head -1)
@@ -33,7 +34,7 @@ settings_problems() {  # $@: the command-line program
     1031 | 1033 | 2052) ;;
     *) echo "Config.ini names no shipped language: '$language'" ;;
   esac
-  tr -d '\r' <"$config" | grep -v -E '^(\[[^]]+\]|[^=[;]+=.*|;.*|)$' | sed 's/^/Config.ini line not understood: /' | head -3
+  tr -d '\r' <"$config" | grep -v -E '^(\[[^]]+\]|[^=[;]+=.*|;.*|)$' | sed 's/^/Config.ini line not understood: /' | head -3 || true
 }
 
 # Whether the event loop of the process that owns a window still runs: the

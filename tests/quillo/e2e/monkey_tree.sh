@@ -12,11 +12,18 @@ OUTSIDE_ROOTS=("$WORK/outside" "$HOME/Documents" "$XDG_CONFIG_HOME/app" "$XDG_DA
 # Open in another process for the whole run: in use, so never deleted.
 HELD_FILES=("$TMPDIR/held.tmp" "$EXT_DIR/held.log")
 
-# A file of a given size whose times are three days back.
-old_file() {  # $1: path, $2: size
-  head -c "$2" /dev/zero >"$1"
-  touch -a -m -d '3 days ago' "$1"
+# Files of given sizes whose times are three days back; new_file writes one,
+# age_files sets the times of those written since the last call.
+NEW_FILES=()
+new_file() {  # $1: path, $2: size
+  printf '%*s' "$2" '' >"$1"
+  NEW_FILES+=("$1")
 }
+age_files() {
+  [ "${#NEW_FILES[@]}" -eq 0 ] || touch -a -m -d '3 days ago' "${NEW_FILES[@]}"
+  NEW_FILES=()
+}
+old_file() { new_file "$@" && age_files; }
 
 # The in-scope files, made again where they are gone: temporary files,
 # cache files in nested folders, trash items, recent-document links, flash
@@ -25,25 +32,26 @@ grow_tree() {
   local i
   mkdir -p "$TMPDIR/deep/er" "$EXT_DIR/sub" "$TRASH/files/folder" "$TRASH/info" "$RECENT" "$FLASH/site"
   for i in $(seq 0 39); do
-    [ -e "$TMPDIR/t$i.tmp" ] || old_file "$TMPDIR/t$i.tmp" $((i * 7))
-    [ -e "$TMPDIR/deep/er/d$i" ] || old_file "$TMPDIR/deep/er/d$i" $((i + 1))
-    [ -e "$EXT_DIR/e$i.log" ] || old_file "$EXT_DIR/e$i.log" $((i + 3))
-    [ -e "$EXT_DIR/sub/s$i.log" ] || old_file "$EXT_DIR/sub/s$i.log" $((i + 5))
+    [ -e "$TMPDIR/t$i.tmp" ] || new_file "$TMPDIR/t$i.tmp" $((i * 7))
+    [ -e "$TMPDIR/deep/er/d$i" ] || new_file "$TMPDIR/deep/er/d$i" $((i + 1))
+    [ -e "$EXT_DIR/e$i.log" ] || new_file "$EXT_DIR/e$i.log" $((i + 3))
+    [ -e "$EXT_DIR/sub/s$i.log" ] || new_file "$EXT_DIR/sub/s$i.log" $((i + 5))
   done
   for i in $(seq 0 7); do
     mkdir -p "$XDG_CACHE_HOME/app$i/x"
     local j
-    for j in $(seq 0 29); do [ -e "$XDG_CACHE_HOME/app$i/x/c$j" ] || old_file "$XDG_CACHE_HOME/app$i/x/c$j" $((j * 11)); done
+    for j in $(seq 0 29); do [ -e "$XDG_CACHE_HOME/app$i/x/c$j" ] || new_file "$XDG_CACHE_HOME/app$i/x/c$j" $((j * 11)); done
   done
   for i in 0 1 2; do
-    [ -e "$TRASH/files/item$i.txt" ] || old_file "$TRASH/files/item$i.txt" 100
+    [ -e "$TRASH/files/item$i.txt" ] || new_file "$TRASH/files/item$i.txt" 100
     printf '[Trash Info]\nPath=%s\nDeletionDate=2020-01-0%dT10:00:00\n' "$HOME/item$i.txt" $((i + 1)) \
       >"$TRASH/info/item$i.txt.trashinfo"
-    [ -e "$RECENT/doc$i.desktop" ] || old_file "$RECENT/doc$i.desktop" 50
-    [ -e "$FLASH/site/c$i.sol" ] || old_file "$FLASH/site/c$i.sol" 30
+    [ -e "$RECENT/doc$i.desktop" ] || new_file "$RECENT/doc$i.desktop" 50
+    [ -e "$FLASH/site/c$i.sol" ] || new_file "$FLASH/site/c$i.sol" 30
   done
-  [ -e "$TRASH/files/folder/inner" ] || old_file "$TRASH/files/folder/inner" 10
+  [ -e "$TRASH/files/folder/inner" ] || new_file "$TRASH/files/folder/inner" 10
   printf '[Trash Info]\nPath=%s\nDeletionDate=2020-01-05T10:00:00\n' "$HOME/folder" >"$TRASH/info/folder.trashinfo"
+  age_files
 }
 
 # The files that must survive, and links to them from the scanned folders.
@@ -51,11 +59,12 @@ make_outside() {
   mkdir -p "${OUTSIDE_ROOTS[@]}" "$WORK/outside/sub"
   local root
   for root in "${OUTSIDE_ROOTS[@]}"; do
-    old_file "$root/keep.tmp" 64
-    old_file "$root/keep.log" 32
-    old_file "$root/keep.sol" 16
+    new_file "$root/keep.tmp" 64
+    new_file "$root/keep.log" 32
+    new_file "$root/keep.sol" 16
   done
-  old_file "$WORK/outside/sub/deep.log" 8
+  new_file "$WORK/outside/sub/deep.log" 8
+  age_files
   ln -sfn "$WORK/outside/keep.tmp" "$TMPDIR/link.tmp"
   ln -sfn "$WORK/outside/sub" "$TMPDIR/linked-folder"
   ln -sfn "$WORK/outside/keep.log" "$EXT_DIR/link.log"
