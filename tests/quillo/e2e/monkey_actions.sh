@@ -6,6 +6,8 @@ MONKEY_KEYS=(Tab shift+Tab space Return Escape Up Down Left Right Home End Next 
 
 # Bounded xdotool: a window that goes away mid-request must not stop the run.
 xdo() { timeout 5 xdotool "$@" 2>/dev/null; }
+# A window made active; menus and tips never become so, hence the short wait.
+activate() { timeout 2 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true; }
 
 # The visible windows of the program: main window, dialogs, menus.
 program_windows() { xdo search --onlyvisible --pid "$QUILLO_PID" || true; }
@@ -31,7 +33,7 @@ act_double() { local w; w=$(window_number "$1") && click_fraction "$w" "$2" "$3"
 act_key() {
   local w key=${MONKEY_KEYS[$(($2 % ${#MONKEY_KEYS[@]}))]}
   w=$(window_number "$1") || return 0
-  xdo windowactivate --sync "$w" || true
+  activate "$w"
   xdo key --repeat $(($3 % 3 + 1)) "$key"
 }
 
@@ -39,7 +41,7 @@ act_key() {
 act_close() {
   local w
   w=$(window_number "$1") || return 0
-  xdo windowactivate --sync "$w" || true
+  activate "$w"
   xdo key alt+F4
 }
 

@@ -51,6 +51,8 @@ sleep $((RUN_SECONDS + 600)) <"${HELD_FILES[0]}" 3<"${HELD_FILES[1]}" &
 HOLDER_PID=$!
 python3 "$HERE/monkey_plan.py" "$SEED" $((RUN_SECONDS * 20)) >"$WORK/plan"
 
+SECOND_PID=
+trap '[ -z "$SECOND_PID" ] || kill "$SECOND_PID" 2>/dev/null; driver_cleanup' EXIT
 STEP=0
 LAST="start"
 RUNS=0
@@ -158,7 +160,8 @@ check_answers() {
 act_second() {
   SECOND_STARTS=$((SECOND_STARTS + 1))
   start_sandboxed "$WORK/logs/second$SECOND_STARTS.err"
-  local pid=$! status=0
+  SECOND_PID=$!
+  local pid=$SECOND_PID status=0
   for _ in $(seq 200); do
     running "$pid" || break
     sleep 0.1
@@ -173,7 +176,10 @@ act_second() {
     return 0
   fi
   wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || monkey_fail "a second start ended with exit status $status; the end of its log:"$'\n'"$(tail -n 8 "$WORK/logs/second$SECOND_STARTS.err")"
+  [ "$status" -eq 0 ] && return 0
+  # One that found the first copy on its way out had no one to hand over to.
+  running "$QUILLO_PID" || { echo "-- a second start met Quillo closing (status $status)"; return 0; }
+  monkey_fail "a second start ended with exit status $status; the end of its log:"$'\n'"$(tail -n 8 "$WORK/logs/second$SECOND_STARTS.err")"
 }
 
 # At the end: dialogs dismissed with Escape, then the main window closed
