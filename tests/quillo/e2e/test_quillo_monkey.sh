@@ -12,7 +12,7 @@
 # Every choice comes from the seed, drawn before the run: the same seed and
 # length play the same input again (the program's timing may still differ).
 # QUILLO_MONKEY_SEED and QUILLO_MONKEY_SECONDS (default 120) set them;
-# QUILLO_MONKEY_KEEP names a folder that keeps the logs of a failed run.
+# QUILLO_MONKEY_KEEP names a folder that keeps the logs and the actions.
 # The program runs in a mount namespace where only the run's own folder is
 # writable. Started by run_with_window_manager.sh with the program folder and
 # the window_ping helper as arguments.
@@ -52,7 +52,15 @@ HOLDER_PID=$!
 python3 "$HERE/monkey_plan.py" "$SEED" $((RUN_SECONDS * 20)) >"$WORK/plan"
 
 SECOND_PID=
-trap '[ -z "$SECOND_PID" ] || kill "$SECOND_PID" 2>/dev/null; driver_cleanup' EXIT
+monkey_cleanup() {
+  [ -z "$SECOND_PID" ] || kill "$SECOND_PID" 2>/dev/null || true
+  if [ -n "${QUILLO_MONKEY_KEEP:-}" ]; then
+    mkdir -p "$QUILLO_MONKEY_KEEP"
+    cp -r "$WORK/logs" "$WORK/plan" "$WORK/actions.log" "$QUILLO_MONKEY_KEEP/" 2>/dev/null || true
+  fi
+  driver_cleanup
+}
+trap monkey_cleanup EXIT
 STEP=0
 LAST="start"
 RUNS=0
@@ -66,10 +74,6 @@ monkey_fail() {
     tail -n 12 "$WORK/actions.log" 2>/dev/null || true
     sanitizer_reports "$WORK"/logs/*.err | head -40
   } >&2
-  if [ -n "${QUILLO_MONKEY_KEEP:-}" ]; then
-    mkdir -p "$QUILLO_MONKEY_KEEP"
-    cp -r "$WORK/logs" "$WORK/plan" "$WORK/actions.log" "$QUILLO_MONKEY_KEEP/" 2>/dev/null || true
-  fi
   fail "$*"
 }
 
@@ -211,7 +215,7 @@ while read -r -u 9 action a b c; do
   [ "$SECONDS" -lt "$DEADLINE" ] || break
   STEP=$((STEP + 1))
   LAST="$action $a $b $c"
-  echo "$STEP $LAST" >>"$WORK/actions.log"
+  echo "$STEP $LAST (at $SECONDS s)" >>"$WORK/actions.log"
   "act_$action" "$a" "$b" "$c" || true
   sleep 0.15
   check_process
