@@ -50,6 +50,7 @@ ping_status() {  # $1: window, $2: time in ms
 thread_states() {  # $1: pid
   local task
   for task in /proc/"$1"/task/*; do
-    echo "thread $(basename "$task"): $(cut -d' ' -f2,3 "$task/stat" 2>/dev/null) wchan=$(cat "$task/wchan" 2>/dev/null)"
+    echo "thread $(basename "$task") $(cat "$task/comm" 2>/dev/null): state $(sed 's/.*) //' "$task/stat" 2>/dev/null | cut -d' ' -f1)," \
+      "waits in $(cat "$task/wchan" 2>/dev/null)"
   done
 }

@@ -52,8 +52,10 @@ HOLDER_PID=$!
 python3 "$HERE/monkey_plan.py" "$SEED" $((RUN_SECONDS * 20)) >"$WORK/plan"
 
 SECOND_PID=
+# A hung program may not end on SIGTERM: these end at once.
 monkey_cleanup() {
-  [ -z "$SECOND_PID" ] || kill "$SECOND_PID" 2>/dev/null || true
+  local pid
+  for pid in "$QUILLO_PID" "$SECOND_PID"; do [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; done
   if [ -n "${QUILLO_MONKEY_KEEP:-}" ]; then
     mkdir -p "$QUILLO_MONKEY_KEEP"
     cp -r "$WORK/logs" "$WORK/plan" "$WORK/actions.log" "$QUILLO_MONKEY_KEEP/" 2>/dev/null || true
