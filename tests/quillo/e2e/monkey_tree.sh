@@ -15,12 +15,14 @@ HELD_FILES=("$TMPDIR/held.tmp" "$EXT_DIR/held.log")
 # Files of given sizes whose times are three days back; new_file writes one,
 # age_files sets the times of those written since the last call.
 NEW_FILES=()
+MADE_FILES=0
 new_file() {  # $1: path, $2: size
   printf '%*s' "$2" '' >"$1"
   NEW_FILES+=("$1")
 }
 age_files() {
   [ "${#NEW_FILES[@]}" -eq 0 ] || touch -a -m -d '3 days ago' "${NEW_FILES[@]}"
+  MADE_FILES=$((MADE_FILES + ${#NEW_FILES[@]}))
   NEW_FILES=()
 }
 old_file() { new_file "$@" && age_files; }

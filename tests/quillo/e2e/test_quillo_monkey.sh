@@ -63,6 +63,7 @@ monkey_cleanup() {
   driver_cleanup
 }
 trap monkey_cleanup EXIT
+MADE_FILES=0
 STEP=0
 LAST="start"
 RUNS=0
@@ -231,5 +232,5 @@ LAST="closing"
 close_quillo
 [ -z "$QUILLO_PID" ] || reap_quillo
 check_files "at the end"
-echo "monkey: $STEP actions, $RUNS starts, $SECOND_STARTS second starts"
+echo "monkey: $STEP actions, $RUNS starts, $SECOND_STARTS second starts, $MADE_FILES files made again after being cleaned"
 echo "PASS"
