@@ -178,11 +178,13 @@ act_second() {
     reap_quillo
     echo "-- Quillo closed before a second start, which goes on as the program"
     QUILLO_PID=$pid
+    SECOND_PID=
     QUILLO_LOG=$WORK/logs/second$SECOND_STARTS.err
     adopt_main "a second start that found no first"
     return 0
   fi
   wait "$pid" || status=$?
+  SECOND_PID=
   [ "$status" -eq 0 ] && return 0
   # One that found the first copy on its way out had no one to hand over to.
   running "$QUILLO_PID" || { echo "-- a second start met Quillo closing (status $status)"; return 0; }
