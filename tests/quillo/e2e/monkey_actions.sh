@@ -49,10 +49,19 @@ act_minimise() { local w; w=$(window_number "$1") && xdo windowminimize "$w"; }
 act_activate() { xdo windowactivate "$MAIN"; }
 
 # A named control of the main window; scan and clean come up most.
-MONKEY_CONTROLS=(click_scan click_clean click_scan click_clean click_ext_tab click_app_tab
-  click_list click_ext_list click_rule open_rule_editor click_help click_minimize click_close)
+MONKEY_CONTROLS=(click_scan click_scan click_scan click_clean clean_and_confirm clean_and_confirm
+  click_ext_tab click_app_tab click_list click_ext_list click_rule open_rule_editor click_help
+  click_minimize click_close)
 click_app_tab() { click_at $((17 + 65)) $((110 + 15)); }
 open_rule_editor() { click_at $((17 + 8 + 724 - 12)) $((140 + 32 + 11 + 21 * ($1 % 4))); }
+# A clean asks first; this one says yes when the question comes.
+clean_and_confirm() {
+  click_clean
+  sleep 0.5
+  local question
+  question=$(window_of Question)
+  [ -z "$question" ] || key_to "$question" Return
+}
 act_control() {
   local control=${MONKEY_CONTROLS[$(($1 % ${#MONKEY_CONTROLS[@]}))]}
   case "$control" in

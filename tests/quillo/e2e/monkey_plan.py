@@ -9,10 +9,10 @@ import sys
 
 # Action and weight (out of 1000).
 ACTIONS = [
-    ("click", 260),     # a point inside one of the program's windows
+    ("click", 220),     # a point inside one of the program's windows
     ("double", 30),     # the same with a double click
-    ("key", 200),       # a key to one of its windows
-    ("control", 200),   # a named control of the main window
+    ("key", 180),       # a key to one of its windows
+    ("control", 260),   # a named control of the main window
     ("close", 40),      # Alt+F4 through the window manager
     ("minimise", 40),   # a minimise request to the window manager
     ("activate", 50),   # the main window brought back

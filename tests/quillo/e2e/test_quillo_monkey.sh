@@ -158,7 +158,8 @@ check_answers() {
        thread_states "$QUILLO_PID" >&2
        monkey_fail "hang: Quillo did not answer the window manager's ping for $((HANG_MS / 1000)) s" ;;
     3) monkey_fail "the main window takes no ping: hangs cannot be told" ;;
-    *) running "$QUILLO_PID" && MAIN=$(find_main) || true ;;
+    2) running "$QUILLO_PID" && MAIN=$(find_main) || true ;;
+    *) monkey_fail "the ping helper failed with status $status" ;;
   esac
 }
 

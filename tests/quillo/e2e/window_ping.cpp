@@ -63,6 +63,14 @@ bool AwaitReply(Display* display, Atom protocols, Atom ping, long token, Window 
 
 }  // namespace
 
+// The connection, closed on every way out.
+struct TDisplay {
+  Display* display = XOpenDisplay(nullptr);
+  ~TDisplay() {
+    if (display) XCloseDisplay(display);
+  }
+};
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: window_ping WINDOW_ID TIMEOUT_MS\n");
@@ -70,7 +78,8 @@ int main(int argc, char** argv) {
   }
   const Window window = std::strtoul(argv[1], nullptr, 0);
   const int timeoutMs = std::atoi(argv[2]);
-  Display* display = XOpenDisplay(nullptr);
+  const TDisplay connection;
+  Display* display = connection.display;
   if (!display) return 4;
   XSetErrorHandler(RecordError);
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -98,7 +107,5 @@ int main(int argc, char** argv) {
   XSendEvent(display, window, False, NoEventMask, &event);
   XSync(display, False);
   if (gBadWindow) return 2;
-  const bool answered = AwaitReply(display, protocols, ping, token, window, timeoutMs);
-  XCloseDisplay(display);
-  return answered ? 0 : 1;
+  return AwaitReply(display, protocols, ping, token, window, timeoutMs) ? 0 : 1;
 }
