@@ -89,9 +89,10 @@ start_sandboxed() {  # $1: log
 
 # The main window of the program: named Quillo, of the main window's size.
 find_main() {
-  local w X Y WIDTH HEIGHT SCREEN WINDOW
+  local w X Y WIDTH= HEIGHT= SCREEN WINDOW geometry
   for w in $(xdo search --pid "$QUILLO_PID" --name '^Quillo$'); do
-    eval "$(xdo getwindowgeometry --shell "$w")" || continue
+    geometry=$(xdo getwindowgeometry --shell "$w") || continue
+    eval "$geometry"
     if [ "$WIDTH" = 780 ] && [ "$HEIGHT" = 585 ]; then echo "$w" && return 0; fi
   done
   return 1
