@@ -80,8 +80,9 @@ key_to() {
 
 # A click at client coordinates of a window.
 click_in() {  # $1: window, $2, $3: x, y
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local X Y WIDTH HEIGHT SCREEN WINDOW geometry
+  geometry=$(xdotool getwindowgeometry --shell "$1") || return 1
+  eval "$geometry"
   xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
 }
 
