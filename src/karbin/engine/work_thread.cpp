@@ -10,6 +10,7 @@
 #include "karbin/engine/download_error.h"
 #include "karbin/engine/http_download.h"
 #include "karbin/engine/split_url.h"
+#include "platform/no_follow_file.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool IsLoopbackName(const QString& AName) {
 }  // namespace
 
 TWorkThread::TWorkThread(TZunHttpDownload* AOwner, TZunDownloadJob AJob)
-    : FOwner(AOwner), FJob(std::move(AJob)), FLocal(FJob.LocalFile), FRecord(TZunResumeRecord::PathFor(FJob.LocalFile)) {}
+    : FOwner(AOwner), FJob(std::move(AJob)), FRecord(TZunResumeRecord::PathFor(FJob.LocalFile)) {}
 
 TWorkThread::~TWorkThread() {
   RequestStop();
@@ -208,7 +209,7 @@ TZunRequestState TWorkThread::PrepareResume() {
   // Resuming a record that names bytes the local file does not hold would
   // put the rest at the wrong place: start over instead.
   const QFileInfo local(FJob.LocalFile);
-  if (state && !(local.isFile() && local.size() >= qint64(state->Count))) state.reset();
+  if (state && !(!local.isSymLink() && local.isFile() && local.size() >= qint64(state->Count))) state.reset();
   if (!state) {
     StartOver();
     return {};
@@ -249,12 +250,15 @@ bool TWorkThread::OnData(const char* AData, size_t ASize) {
   }
 }
 
+// The download is opened without following a symlink at its name, so a link
+// planted there cannot send the bytes into another file.
 void TWorkThread::OpenLocalFile() {
   const QIODevice::OpenMode unbuffered = QIODevice::Unbuffered;
   if (FRequest.Resuming) {
-    if (!FLocal.open(QIODevice::ReadWrite | unbuffered) || !FLocal.resize(FCurrentSize) || !FLocal.seek(FCurrentSize))
+    if (!platform::OpenNoFollow(FLocal, FJob.LocalFile, QIODevice::ReadWrite | unbuffered) ||
+        !FLocal.resize(FCurrentSize) || !FLocal.seek(FCurrentSize))
       ThrowLastSystemError();
-  } else if (!FLocal.open(QIODevice::WriteOnly | QIODevice::Truncate | unbuffered)) {
+  } else if (!platform::OpenNoFollow(FLocal, FJob.LocalFile, QIODevice::WriteOnly | QIODevice::Truncate | unbuffered)) {
     ThrowLastSystemError();
   }
 }
@@ -276,7 +280,10 @@ void TWorkThread::FinishComplete() {
     // Only the record's removal was missing; bytes past the total are not
     // the file's.
     FTotalSize = FCurrentSize = FDecision.TotalSize;
-    if (!QFile::resize(FJob.LocalFile, FTotalSize)) ThrowLastSystemError();
+    const bool cut = platform::OpenNoFollow(FLocal, FJob.LocalFile, QIODevice::ReadWrite) && FLocal.resize(FTotalSize);
+    const quint32 code = cut ? 0 : LastSystemErrorCode();
+    CloseFiles();
+    if (!cut) throw TZunDownloadError(code);
   }
   const bool success = FDecision.TotalKnown && FCurrentSize == FTotalSize;
   if (success && FJob.ResumeBroken) FRecord.Remove();
