@@ -87,7 +87,7 @@ TEST_F(KarbinTest, AnInstallerBehindASymlinkIsNeitherCheckedNorStarted) {
 // The check reads the whole file and may wait seconds for the desktop's tool;
 // the window keeps answering meanwhile and says what it does.
 TEST_F(KarbinTest, TheCheckRunsOffTheWindowsThread) {
-  const QString slow = tree.Write("bin/xdg-mime", "#!/bin/sh\nsleep 1\n");
+  const QString slow = tree.Write("bin/xdg-mime", "#!/bin/sh\n/bin/sleep 1\n");
   QFile::setPermissions(slow, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   Serve(Installer());
   QElapsedTimer clock;

@@ -20,11 +20,24 @@ constexpr long kHttpPort = 80;
 constexpr quint32 kNameNotResolved = 12007;
 constexpr quint32 kInvalidUrl = 12005;
 
-// Letters, digits, "-", "." and "_": anything else (":", "@", blanks, ...)
-// would be read by the HTTP library as a port, user or another part of the
-// address, which this downloader does not support.
+// An IPv6 address in brackets, as an address writes one: "[::1]".
+bool IsBracketedAddress(const QString& AName) {
+  if (AName.size() < 4 || !AName.startsWith(u'[') || !AName.endsWith(u']') || !AName.contains(u':')) return false;
+  for (QChar c : QStringView(AName).sliced(1, AName.size() - 2)) {
+    const char16_t u = c.unicode();
+    const bool hex = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    if (!hex && u != ':' && u != '.') return false;
+  }
+  return true;
+}
+
+// Letters, digits, "-", "." and "_", or an IPv6 address in brackets:
+// anything else (":" after a name, "@", blanks, ...) would be read by the
+// HTTP library as a port, user or another part of the address, which this
+// downloader does not support.
 bool IsPlainServerName(const QString& AName) {
   if (AName.isEmpty()) return false;
+  if (IsBracketedAddress(AName)) return true;
   for (QChar c : AName) {
     const char16_t u = c.unicode();
     const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
@@ -35,7 +48,8 @@ bool IsPlainServerName(const QString& AName) {
 }
 
 bool IsLoopbackName(const QString& AName) {
-  return AName == QLatin1String("127.0.0.1") || AName.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+  return AName == QLatin1String("127.0.0.1") || AName == QLatin1String("[::1]") ||
+         AName.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace

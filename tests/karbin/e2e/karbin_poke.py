@@ -7,8 +7,9 @@
                       fails when no answer comes in time
   stuck COUNT         COUNT sockets in the broadcast folder that take
                       connections and never read; runs until killed
-  closer              a TCP server on 127.0.0.1 that closes every connection
-                      without a word; prints its port, runs until killed
+  closer              a TCP server on 127.0.0.1 that reads each request and
+                      closes the connection without a word; prints its port,
+                      runs until killed
 """
 import glob
 import os
@@ -85,6 +86,16 @@ def closer():
     print(s.getsockname()[1], flush=True)
     while True:
         connection, _ = s.accept()
+        connection.settimeout(5)
+        request = b""
+        try:
+            while b"\r\n\r\n" not in request:
+                chunk = connection.recv(4096)
+                if not chunk:
+                    break
+                request += chunk
+        except OSError:
+            pass
         connection.close()
 
 

@@ -114,12 +114,13 @@ reset_files
 printf '#!/bin/sh\nsleep 3\nexit 0\n' >"$WORK/bin/xdg-mime"
 run_karbin || fail "no installer window"
 click_start
-wait_for grep -qx "Checking the installer's signature..." "$WORK/status.log" || fail "no checking status"
+wait_for grep -q '^100 % ' "$WORK/status.log" || fail "the download did not complete"
 for _ in 1 2 3; do
   python3 "$POKE" ping "$KARBIN_PID" 1 >/dev/null || fail "the window did not answer while the installer was checked"
   sleep 1
 done
 kill -0 "$KARBIN_PID" 2>/dev/null || fail "the check was over too soon to tell"
+grep -qx "Checking the installer's signature..." "$WORK/status.log" || fail "no checking status"
 timeout 30 tail --pid="$KARBIN_PID" -f /dev/null || fail "the installer window did not close"
 wait "$KARBIN_PID" || fail "the installer ended with an error"
 KARBIN_PID=
@@ -145,17 +146,20 @@ sleep 1
 status_is "Error(404)." || fail "a key changed the status to: $(last_status)"
 close_karbin
 
-step "e: transfer failures show the system's internet error numbers"
+step "e: a refused connection and a reply-less server show their internet error numbers"
 CLOSER_OUT=$WORK/closer.port
 python3 "$POKE" closer >"$CLOSER_OUT" &
 SERVER_PIDS+=($!)
 wait_for test -s "$CLOSER_OUT"
-for row in "$(unused_port) Error(12029)." "$(cat "$CLOSER_OUT") Error(12152)."; do
+# host, port, status
+for row in "127.0.0.1 $(unused_port) Error(12029)." "[::1] $(unused_port) Error(12029)." \
+  "127.0.0.1 $(cat "$CLOSER_OUT") Error(12152)."; do
+  read -r host port expected <<<"$row"
   reset_files
-  write_config "$PROG" 1033 "${row%% *}" /software/downloads/Corvane.exe
+  write_config "$PROG" 1033 "$port" /software/downloads/Corvane.exe "$host"
   run_karbin || fail "no installer window"
   click_start
-  wait_for status_is "${row#* }" || fail "expected ${row#* } for port ${row%% *}"
+  wait_for status_is "$expected" || fail "expected $expected for $host port $port, not $(last_status)"
   close_karbin
 done
 
@@ -204,12 +208,15 @@ karbin_title_is() { [ "$(xdotool getwindowname "$KARBIN_WIN")" = "$1" ]; }
 BEGIN=$(date +%s%N)
 choose_language 0
 wait_for karbin_title_is "Corvane Maintra Online-Installationsprogramm" || fail "the installer did not turn German"
-choose_language 2
-wait_for karbin_title_is "Corvane Maintra 在线安装程序" || fail "the installer did not turn Chinese"
+# The pointer leaves the menu button first: a move to where it already is
+# would wait for a motion that never comes.
+park_pointer
+choose_language 1
+wait_for karbin_title_is "Corvane Maintra Online Installer" || fail "the installer did not return to English"
 ELAPSED=$((($(date +%s%N) - BEGIN) / 1000000))
 # Each switch passes ten receivers that never read: waiting on them would
-# take ten seconds a switch.
-[ "$ELAPSED" -lt 9000 ] || fail "two language switches took $ELAPSED ms"
+# hold Quillo ten seconds after the first switch, before the second.
+[ "$ELAPSED" -lt 8000 ] || fail "two language switches took $ELAPSED ms"
 click_close
 wait "$QUILLO_PID" || fail "Quillo ended with an error"
 QUILLO_PID=

@@ -16,7 +16,7 @@ HERE=$(dirname "$(readlink -f "$0")")
 
 PROG=$WORK/prog
 make_karbin_folder "$BIN_DIR" "$PROG"
-rm -f "$PROG/Quillo"
+rm -f "$PROG/Quillo"  # only Karbin runs here
 # The home page goes to a stand-in opener.
 printf '#!/bin/sh\nprintf "%%s" "$1" > "%s"\n' "$WORK/opened.txt" >"$WORK/bin/xdg-open"
 chmod +x "$WORK/bin/xdg-open"

@@ -1,6 +1,8 @@
 // A symlink planted at the download's name or at its resume record's name
 // never sends a byte into the file it points to.
 
+#include <QDir>
+
 #include "download_fixture.h"
 
 namespace {
