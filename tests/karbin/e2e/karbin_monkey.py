@@ -122,11 +122,16 @@ class Karbin:
             raise Failure("a second start ended with code %d" % code)
 
     def answers(self):
-        if self.process is None or self.process.poll() is not None:
-            return
-        if karbin_poke.ping(self.process.pid, HANG_SECONDS) != 0:
-            if self.process.poll() is None:
+        # A program on its way out has closed its socket already: that is no
+        # hang, as long as it ends in time.
+        deadline = time.monotonic() + HANG_SECONDS
+        while self.process is not None and self.process.poll() is None:
+            left = deadline - time.monotonic()
+            if left <= 0:
                 raise Failure("Karbin did not answer for %d s" % HANG_SECONDS)
+            if karbin_poke.ping(self.process.pid, left) is not None:
+                return
+            time.sleep(0.2)
 
     def stop(self):
         if self.process is not None and self.process.poll() is None:
@@ -152,7 +157,9 @@ def geometry(window):
 
 def click_at(window, x, y):
     left, top, _, _ = geometry(window)
-    run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y), "click", "1"])
+    # No --sync: a move to where the pointer already is would wait for a
+    # motion that never comes.
+    run(["xdotool", "mousemove", str(left + x), str(top + y), "sleep", "0.05", "click", "1"])
 
 
 def act(karbin, action):

@@ -51,15 +51,14 @@ def broadcast(language):
 
 
 def ping(pid, seconds):
+    """The answer time in ms, or None when no answer came in time."""
     path = "%ssuite-broadcast.%s.socket" % (socket_folder(), pid)
     start = time.monotonic()
     try:
         answered = send(path, "%s 0 0" % MESSAGE, seconds)
-    except OSError as error:
-        print("no answer: %s" % error, file=sys.stderr)
-        return 1
-    print(int((time.monotonic() - start) * 1000))
-    return 0 if answered else 1
+    except OSError:
+        return None
+    return int((time.monotonic() - start) * 1000) if answered else None
 
 
 def hold(sockets):
@@ -104,7 +103,10 @@ def main(args):
         broadcast(args[1])
         return 0
     if args[:1] == ["ping"] and len(args) in (2, 3):
-        return ping(args[1], float(args[2]) if len(args) == 3 else 10)
+        answer = ping(args[1], float(args[2]) if len(args) == 3 else 10)
+        if answer is not None:
+            print(answer)
+        return 0 if answer is not None else 1
     if args[:1] == ["stuck"] and len(args) == 2:
         stuck(args[1])
     if args == ["closer"]:
