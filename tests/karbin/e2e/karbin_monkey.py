@@ -38,6 +38,11 @@ class Failure(Exception):
     pass
 
 
+class Stalled(Exception):
+    """A window-system call on the program's windows did not return in time:
+    a hang only when the program does not answer either."""
+
+
 def make_actions(seed, count):
     rng = random.Random(seed)
     kinds = [k for k, _ in KINDS]
@@ -55,7 +60,7 @@ def run(args, seconds=HANG_SECONDS):
     try:
         return subprocess.run(args, capture_output=True, text=True, timeout=seconds)
     except subprocess.TimeoutExpired:
-        raise Failure("a window-system call hung: %s" % " ".join(args))
+        raise Stalled(" ".join(args))
 
 
 class Karbin:
@@ -162,6 +167,13 @@ def click_at(window, x, y):
     run(["xdotool", "mousemove", str(left + x), str(top + y), "sleep", "0.05", "click", "1"])
 
 
+def activate(window):
+    # No --sync: a window that is going, or that the window manager will not
+    # activate, would keep it waiting.
+    run(["xdotool", "windowactivate", window])
+    time.sleep(0.1)
+
+
 def act(karbin, action):
     kind = action["kind"]
     windows = karbin.windows()
@@ -184,11 +196,11 @@ def act(karbin, action):
     elif kind == "click_cancel":
         click_at(main, 393 - 8, 252 + 6)
     elif kind == "key":
-        run(["xdotool", "windowactivate", "--sync", window])
+        activate(window)
         run(["xdotool", "key", action["key"]])
     elif kind == "wm_close":
         # openbox closes the active window on Alt+F4, as a user would.
-        run(["xdotool", "windowactivate", "--sync", window])
+        activate(window)
         run(["xdotool", "key", "alt+F4"])
     elif kind == "minimise":
         run(["xdotool", "windowminimize", window])
@@ -255,8 +267,12 @@ def main(args):
         for action in actions:
             if time.monotonic() >= end:
                 break
-            karbin.alive_or_restart()
-            act(karbin, action)
+            try:
+                karbin.alive_or_restart()
+                act(karbin, action)
+            except Stalled as stalled:
+                print("stalled: %s; asking the program" % stalled, flush=True)
+                karbin.answers()
             done += 1
             if done % 5 == 0:
                 karbin.answers()
@@ -271,7 +287,7 @@ def main(args):
         problems = written_outside(program, work, before)
         if problems:
             raise Failure("written outside the program's folders: " + "; ".join(problems))
-    except Failure as failure:
+    except (Failure, Stalled) as failure:
         print("FAIL after %d actions (seed %d): %s" % (done, seed, failure), file=sys.stderr)
         if karbin.process is not None and karbin.process.poll() is None:
             karbin.process.kill()
