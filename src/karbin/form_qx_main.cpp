@@ -119,15 +119,15 @@ void TFormQXMain::HttpDownloadFileCompleted(const QString& ALocalFile) {
       [this, ALocalFile](const TInstallerStart& AStart) { InstallerChecked(ALocalFile, AStart); });
 }
 
-void TFormQXMain::InstallerChecked(const QString& ALocalFile, const TInstallerStart& start) {
+void TFormQXMain::InstallerChecked(const QString& ALocalFile, const TInstallerStart& AStart) {
   if (!isVisible()) return;  // closed while checking: nothing was started
   lblCancel->show();
-  if (!start.Verified()) {
-    SetStatus(ErrorText(start.SignatureCode));
+  if (!AStart.Verified()) {
+    SetStatus(ErrorText(AStart.SignatureCode));
     return;
   }
-  FLastStart = start.Start;
-  if (start.Start == platform::ProgramStart::psNoHandler) {
+  FLastStart = AStart.Start;
+  if (AStart.Start == platform::ProgramStart::psNoHandler) {
     // The download is over; its bar makes room for the status's second line.
     pbProcess->hide();
     SetStatus(MultiLangs->FormatString(QStringLiteral("String.Process.NoHandler"),
