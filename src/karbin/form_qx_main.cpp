@@ -9,6 +9,7 @@
 
 #include "karbin/engine/http_download.h"
 #include "karbin/engine/multi_langs.h"
+#include "karbin/installer_check.h"
 #include "karbin/installer_start.h"
 #include "karbin/progress_text.h"
 #include "platform/folders.h"
@@ -40,6 +41,7 @@ TFormQXMain::TFormQXMain(const TKarbinPlaces& APlaces, QWidget* AParent)
     : QWidget(AParent), Asker(ShowMessageBox), FPlaces(APlaces), FConfigured(ReadKarbinSettings(APlaces.ConfigFile)),
       FSettings(FConfigured) {
   setObjectName(QStringLiteral("FormQXMain"));
+  FCheck = new TInstallerCheck(this);
   CreateControls();
   WireDownload();
   FormCreate();
@@ -105,14 +107,27 @@ void TFormQXMain::HttpDownloadProcess(quint32 ACurrentSize, quint32 ATotalSize) 
   pbProcess->setValue(progress.Percent);
 }
 
+bool TFormQXMain::Checking() const { return FCheck->Running(); }
+
 void TFormQXMain::HttpDownloadFileCompleted(const QString& ALocalFile) {
-  const TInstallerStart start = VerifyAndStartInstaller(ALocalFile, FSettings.Policy());
-  if (!start.Verified()) {
-    SetStatus(ErrorText(start.SignatureCode));
+  // Nothing to cancel while the installer is checked; the window keeps
+  // answering and says what it does.
+  lblCancel->hide();
+  SetStatus(Text("String.Process.Checking"));
+  FCheck->Start(
+      ALocalFile, FSettings.Policy(), [this] { SetStatus(Text("String.Process.Starting")); },
+      [this, ALocalFile](const TInstallerStart& AStart) { InstallerChecked(ALocalFile, AStart); });
+}
+
+void TFormQXMain::InstallerChecked(const QString& ALocalFile, const TInstallerStart& AStart) {
+  if (!isVisible()) return;  // closed while checking: nothing was started
+  lblCancel->show();
+  if (!AStart.Verified()) {
+    SetStatus(ErrorText(AStart.SignatureCode));
     return;
   }
-  FLastStart = start.Start;
-  if (start.Start == platform::ProgramStart::psNoHandler) {
+  FLastStart = AStart.Start;
+  if (AStart.Start == platform::ProgramStart::psNoHandler) {
     // The download is over; its bar makes room for the status's second line.
     pbProcess->hide();
     SetStatus(MultiLangs->FormatString(QStringLiteral("String.Process.NoHandler"),
@@ -146,9 +161,16 @@ void TFormQXMain::ShowStartButton() {
   btnStart->show();
 }
 
+void TFormQXMain::EndNow() {
+  FEnding = true;
+  close();
+}
+
 void TFormQXMain::closeEvent(QCloseEvent* AEvent) {
+  // Closing while the installer is checked means it is not wanted any more.
+  FCheck->Abandon();
   if (HttpDownload->Busy()) {
-    if (!AskQuestion(QStringLiteral("String.MsgText.CloseQuery"))) {
+    if (!FEnding && !AskQuestion(QStringLiteral("String.MsgText.CloseQuery"))) {
       AEvent->ignore();
       return;
     }
@@ -157,7 +179,12 @@ void TFormQXMain::closeEvent(QCloseEvent* AEvent) {
   AEvent->accept();
 }
 
-void TFormQXMain::lblHomeClick() { OpenLinkAddress(FSettings.HomeUrl, lblHome->UrlOpener); }
+// A language file names the home page: only a web address is opened, never a
+// program, a local file or another scheme a desktop handler might run.
+void TFormQXMain::lblHomeClick() {
+  if (const std::optional<QString> address = WebAddress(FSettings.HomeUrl))
+    OpenLinkAddress(*address, lblHome->UrlOpener);
+}
 
 bool TFormQXMain::AskQuestion(const QString& ATextKey) {
   const int answer = Asker(this, MultiLangs->GetString(ATextKey), Text("String.MsgTitle.Question"), FLanguageID,

@@ -33,6 +33,9 @@ TKarbinPlaces KarbinPlacesOf(const QString& AProgramFolder);
 // Start, and while downloading a progress bar and a Cancel link. Start
 // downloads the installer; a complete one is checked for its publisher's code
 // signature and started, and the window closes.
+class TInstallerCheck;
+struct TInstallerStart;
+
 class TFormQXMain : public QWidget {
   Q_OBJECT
 
@@ -49,6 +52,8 @@ class TFormQXMain : public QWidget {
   const TKarbinPlaces& Places() const { return FPlaces; }
   // The last start of a verified installer.
   platform::ProgramStart LastStart() const { return FLastStart; }
+  // A downloaded installer is being checked (and started) off this thread.
+  bool Checking() const;
 
   // A message of the suite's broadcast: a language change switches the
   // texts to that language's file when it exists; anything else is ignored.
@@ -60,6 +65,11 @@ class TFormQXMain : public QWidget {
   TAsker Asker;
   // Every new status line text, as it is shown.
   std::function<void(const QString&)> OnStatus;
+
+  // The system ends the program (a signal, the session's end): a download
+  // stops without a question, its resume record keeping what arrived, an
+  // installer under check is not started, and the window closes.
+  void EndNow();
 
   void btnStartClick();
   void lblCancelClick();
@@ -98,6 +108,7 @@ class TFormQXMain : public QWidget {
   void HttpDownloadFileCompleted(const QString& ALocalFile);
   void HttpDownloadStopped();
   void HttpDownloadError(quint32 AErrorCode);
+  void InstallerChecked(const QString& ALocalFile, const TInstallerStart& AStart);
   bool AskQuestion(const QString& ATextKey);
   void ShowStartButton();
   void SetStatus(const QString& AText);
@@ -110,5 +121,7 @@ class TFormQXMain : public QWidget {
   quint16 FLanguageID = 0;
   QString FLanguageFile;
   platform::ProgramStart FLastStart = platform::ProgramStart::psFailed;
+  TInstallerCheck* FCheck = nullptr;
   bool FCentred = false;
+  bool FEnding = false;
 };

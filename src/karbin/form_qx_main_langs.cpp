@@ -44,6 +44,8 @@ constexpr TKeyText kDefaultTexts[] = {
     {"String.Process.Cancelled", "Cancelled."},
     {"String.Process.Error", "Error(%d)."},
     {"String.Process.NoHandler", "No program here can start %s."},
+    {"String.Process.Checking", "Checking the installer's signature..."},
+    {"String.Process.Starting", "Starting the installer..."},
     {"FormQXMain.Caption", "Corvane Maintra Online Installer"},
     {"FormQXMain.SkinMgr.Title.Text", "Corvane Maintra Online Installer"},
     {"FormQXMain.lblTitle.Caption", "Corvane Maintra"},

@@ -1,14 +1,27 @@
 #include "karbin/installer_start.h"
 
-TInstallerStart VerifyAndStartInstaller(const QString& AFile, const platform::SignaturePolicy& APolicy) {
+#include "platform/no_follow_file.h"
+
+TInstallerStart VerifyAndStartInstaller(const QString& AFile, const platform::SignaturePolicy& APolicy,
+                                        const std::function<bool()>& AMayStart) {
   TInstallerStart result;
-  result.SignatureCode = platform::VerifyCodeSignature(AFile, APolicy);
-  if (!result.Verified()) {
-    // A copy left executable by an earlier run must not stay runnable.
-    platform::SetExecutable(AFile, false);
+  // A download left executable by an older version must not stay runnable.
+  platform::SetExecutable(AFile, false);
+  const QString copy = platform::PrivateProgramCopy(AFile);
+  if (copy.isEmpty()) {
+    result.SignatureCode = platform::signature_result::kFileUnreadable;
     return result;
   }
-  if (!platform::SetExecutable(AFile, true)) return result;
-  result.Start = platform::StartProgramFile(AFile);
+  result.SignatureCode = platform::VerifyCodeSignature(copy, APolicy);
+  if (!result.Verified() || (AMayStart && !AMayStart()) || !platform::SetExecutable(copy, true)) {
+    platform::RemovePrivateProgramCopy(copy);
+    return result;
+  }
+  result.Start = platform::StartProgramFile(copy);
+  // A started installer reads its copy after this program has gone.
+  if (result.Start == platform::ProgramStart::psStarted)
+    result.Started = copy;
+  else
+    platform::RemovePrivateProgramCopy(copy);
   return result;
 }

@@ -1,5 +1,7 @@
 #include "karbin/karbin_settings.h"
 
+#include <QUrl>
+
 #include "karbin/engine/multi_langs.h"
 #include "profile/ini_file.h"
 
@@ -50,4 +52,13 @@ TKarbinSettings WithLanguageAddresses(TKarbinSettings ASettings, const TZunMulti
   take(ASettings.HomeUrl, ASettings.HomeUrlConfigured, "String.URL.Home");
   take(ASettings.InstallerUrl, ASettings.InstallerUrlConfigured, "String.URL.INST");
   return ASettings;
+}
+
+std::optional<QString> WebAddress(const QString& AText) {
+  const QUrl url(AText.trimmed(), QUrl::TolerantMode);
+  const QString scheme = url.scheme();
+  if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
+      url.host().isEmpty())
+    return std::nullopt;
+  return url.toString(QUrl::FullyEncoded);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 #include "platform/code_signature.h"
 
 class TZunMultiLangs;
@@ -41,3 +43,7 @@ TKarbinSettings DefaultKarbinSettings();
 TKarbinSettings ReadKarbinSettings(const QString& AConfigFile);
 // The addresses of the language texts, unless the configuration set them.
 TKarbinSettings WithLanguageAddresses(TKarbinSettings ASettings, const TZunMultiLangs& ALangs);
+
+// AText as an http or https address with a host, fully encoded; nothing for
+// any other text (a path, a program, "file:", "javascript:", ...).
+std::optional<QString> WebAddress(const QString& AText);

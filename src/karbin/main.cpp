@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSessionManager>
 
 #include "karbin/form_qx_main.h"
 #include "karbin/karbin_command.h"
+#include "suite/quit_signals.h"
 #include "widgets/windows/message_box.h"
 
 namespace {
@@ -32,5 +34,15 @@ int main(int argc, char* argv[]) {
   command.Execute();
   if (!command.Started()) return command.HandOverExitCode();
   LogStatusLines(command.Form());
+  // A signal or the session's end leaves as a close does, so that the
+  // download's resume record is as a normal exit leaves it; the event loops
+  // of a question that is open end too.
+  const auto endNow = [form = command.Form()] {
+    form->EndNow();
+    QCoreApplication::exit(0);
+  };
+  InstallQuitSignals(endNow);
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, command.Form(),
+                   [endNow](QSessionManager&) { endNow(); });
   return QApplication::exec();
 }

@@ -35,5 +35,13 @@ enum class TLocalSend { lsDelivered, lsNobody, lsNoAnswer };
 
 // Delivers one message (without line feeds) to the server at ASocketPath.
 // lsNobody when no program listens there (the socket file is missing or
-// dead), lsNoAnswer when one listens but did not take it in time.
+// dead), lsNoAnswer when one listens but did not take it in time. Blocks for
+// up to AWaitMs: not for a thread that keeps windows alive.
 TLocalSend SendLocalMessage(const QString& ASocketPath, const QByteArray& AMessage, int AWaitMs);
+
+// The same without waiting: the message goes out through the calling
+// thread's event loop, and ADone (when given) learns the outcome there,
+// after AWaitMs at the latest. A receiver that accepts and never reads holds
+// up nobody.
+void PostLocalMessage(const QString& ASocketPath, const QByteArray& AMessage, int AWaitMs,
+                      std::function<void(TLocalSend)> ADone = {});

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <memory>
+
 #include "platform/instance_lock.h"
 #include "suite/local_message.h"
 
@@ -72,23 +74,49 @@ bool TSuiteBroadcast::Listen(std::function<void(const TBroadcast&)> AOnMessage) 
   });
 }
 
-int TSuiteBroadcast::Send(const TBroadcast& AMessage, int AWaitMs) const {
+QStringList TSuiteBroadcast::Receivers() const {
   const QString folder = SocketFolder();
-  if (folder.isEmpty()) return 0;
-  const QByteArray text = EncodeBroadcast(AMessage);
-  int delivered = 0;
+  if (folder.isEmpty()) return {};
+  QStringList paths;
   const QStringList names =
       QDir(folder).entryList({kSocketPrefix + u'*' + kSocketSuffix}, QDir::System | QDir::Files | QDir::NoSymLinks);
-  for (const QString& name : names) {
-    const QString path = folder + name;
-    if (path == SocketPath()) continue;
-    switch (SendLocalMessage(path, text, AWaitMs)) {
-      case TLocalSend::lsDelivered: ++delivered; break;
-      case TLocalSend::lsNobody: QFile::remove(path); break;
-      case TLocalSend::lsNoAnswer: break;
-    }
-  }
+  for (const QString& name : names)
+    if (folder + name != SocketPath()) paths.append(folder + name);
+  return paths;
+}
+
+int TSuiteBroadcast::Send(const TBroadcast& AMessage, int AWaitMs) const {
+  const QByteArray text = EncodeBroadcast(AMessage);
+  int delivered = 0;
+  for (const QString& path : Receivers()) delivered += Counted(path, SendLocalMessage(path, text, AWaitMs));
   return delivered;
+}
+
+void TSuiteBroadcast::Post(const TBroadcast& AMessage, std::function<void(int ADelivered)> ADone, int AWaitMs) const {
+  const QStringList receivers = Receivers();
+  if (receivers.isEmpty()) {
+    if (ADone) ADone(0);
+    return;
+  }
+  struct TTally {
+    int Left;
+    int Delivered = 0;
+    std::function<void(int)> Done;
+  };
+  const auto tally = std::make_shared<TTally>(TTally{int(receivers.size()), 0, std::move(ADone)});
+  const QByteArray text = EncodeBroadcast(AMessage);
+  for (const QString& path : receivers) {
+    PostLocalMessage(path, text, AWaitMs, [tally, path](TLocalSend AResult) {
+      tally->Delivered += Counted(path, AResult);
+      if (--tally->Left == 0 && tally->Done) tally->Done(tally->Delivered);
+    });
+  }
+}
+
+int TSuiteBroadcast::Counted(const QString& APath, TLocalSend AResult) {
+  // A socket nobody listens on is what a program that is gone left behind.
+  if (AResult == TLocalSend::lsNobody) QFile::remove(APath);
+  return AResult == TLocalSend::lsDelivered ? 1 : 0;
 }
 
 TBroadcast LanguageChangedBroadcast(quint16 ALanguageId) {
@@ -103,6 +131,4 @@ std::optional<quint16> LanguageOfBroadcast(const TBroadcast& AMessage) {
   return quint16(AMessage.LParam >> 16);
 }
 
-int BroadcastLanguageChanged(quint16 ALanguageId) {
-  return TSuiteBroadcast().Send(LanguageChangedBroadcast(ALanguageId));
-}
+void BroadcastLanguageChanged(quint16 ALanguageId) { TSuiteBroadcast().Post(LanguageChangedBroadcast(ALanguageId)); }

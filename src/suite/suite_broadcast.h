@@ -3,11 +3,12 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
 
-class TLocalMessageServer;
+#include "suite/local_message.h"
 
 // The number a message name stands for, the same in every program: a stable
 // value from 0xC000 to 0xFFFF derived from the name (letter case ignored).
@@ -39,11 +40,22 @@ class TSuiteBroadcast : public QObject {
   // Delivers to every listening program of this user except this one's own
   // listener; returns how many took it. Sockets of programs that are gone
   // are removed on the way.
+  // Blocks up to AWaitMs for each receiver: not on a thread that keeps
+  // windows alive.
   int Send(const TBroadcast& AMessage, int AWaitMs = kWaitMs) const;
+  // The same without waiting, through this thread's event loop: returns at
+  // once, and ADone (when given) learns there how many took it, after AWaitMs
+  // at the latest. A stuck receiver delays nobody.
+  void Post(const TBroadcast& AMessage, std::function<void(int ADelivered)> ADone = {},
+            int AWaitMs = kWaitMs) const;
 
   static constexpr int kWaitMs = 1000;
 
  private:
+  // The sockets of the other listening programs.
+  QStringList Receivers() const;
+  static int Counted(const QString& APath, TLocalSend AResult);
+
   TLocalMessageServer* FServer = nullptr;
 };
 
@@ -54,5 +66,6 @@ TBroadcast LanguageChangedBroadcast(quint16 ALanguageId);
 // the low half of the second number must repeat the message's own id.
 std::optional<quint16> LanguageOfBroadcast(const TBroadcast& AMessage);
 
-// Tells every listening program of the suite that the language changed.
-int BroadcastLanguageChanged(quint16 ALanguageId);
+// Tells every listening program of the suite that the language changed,
+// without waiting for any of them.
+void BroadcastLanguageChanged(quint16 ALanguageId);

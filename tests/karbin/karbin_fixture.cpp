@@ -90,7 +90,7 @@ QString KarbinTest::StartedFile() const {
 }
 
 bool KarbinTest::WaitIdle(int ATimeoutMs) {
-  return SpinUntil([this] { return !Form().HttpDownload->Busy(); }, ATimeoutMs);
+  return SpinUntil([this] { return !Form().HttpDownload->Busy() && !Form().Checking(); }, ATimeoutMs);
 }
 
 QString KarbinTest::Status() const { return form_ ? form_->lblText->Caption() : QString(); }

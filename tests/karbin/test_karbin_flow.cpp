@@ -1,10 +1,17 @@
 // The installer's download flow against a loopback server: the installer is
 // started only once its signature checks out; cancel, close, errors, resume.
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
+
+#include "karbin/installer_start.h"
 #include "karbin/karbin_fixture.h"
 #include "platform/code_signature.h"
 #include "platform/program_file.h"
@@ -23,7 +30,7 @@ void Settle() {
   SpinUntil([] { return false; }, 300);
 }
 
-TEST_F(KarbinTest, VerifiedInstallerIsMadeExecutableStartedAndTheWindowCloses) {
+TEST_F(KarbinTest, VerifiedInstallerIsStartedFromAPrivateCopyAndTheWindowCloses) {
   InstallStandInWine();
   Serve(Installer());
   Form().btnStartClick();
@@ -32,9 +39,21 @@ TEST_F(KarbinTest, VerifiedInstallerIsMadeExecutableStartedAndTheWindowCloses) {
   ASSERT_TRUE(WaitIdle());
   ASSERT_TRUE(SpinUntil([this] { return !StartedFile().isEmpty(); }, 5000));
 
-  EXPECT_EQ(StartedFile(), Download());
+  // What ran is a copy in a folder only this user may enter, never the
+  // download, whose name anyone with access to its folder could swap.
+  const QFileInfo started(StartedFile());
+  EXPECT_NE(started.absoluteFilePath(), Download());
+  EXPECT_FALSE(started.isSymLink());
+  EXPECT_EQ(QFileInfo(started.absolutePath()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile copy(started.absoluteFilePath());
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), Installer());
+  EXPECT_TRUE(platform::IsExecutable(started.absoluteFilePath()));
   EXPECT_EQ(tree.Read("cache/CorvaneInst.exe"), Installer());
-  EXPECT_TRUE(platform::IsExecutable(Download()));
+  EXPECT_FALSE(platform::IsExecutable(Download()));
+  QFile::remove(started.absoluteFilePath());
+  QDir().rmdir(started.absolutePath());
   EXPECT_EQ(Form().LastStart(), platform::ProgramStart::psStarted);
   EXPECT_FALSE(Form().isVisible());
   EXPECT_TRUE(questions.empty());
@@ -43,8 +62,72 @@ TEST_F(KarbinTest, VerifiedInstallerIsMadeExecutableStartedAndTheWindowCloses) {
   // The last progress: all of it, with the thousands separator.
   const QString kilobytes = QLocale(QLocale::English).toString(qRound(Installer().size() / 1024.0));
   ASSERT_EQ(kilobytes.size(), 5);
-  EXPECT_EQ(statuses.last(), QStringLiteral("100 % has been Downloaded. (%1 / %1 KB)").arg(kilobytes))
+  const QStringList tail = statuses.mid(statuses.size() - 3);
+  EXPECT_EQ(tail, (QStringList{QStringLiteral("100 % has been Downloaded. (%1 / %1 KB)").arg(kilobytes),
+                               QStringLiteral("Checking the installer's signature..."),
+                               QStringLiteral("Starting the installer...")}))
       << statuses.join(u'|').toStdString();
+}
+
+TEST_F(KarbinTest, AnInstallerBehindASymlinkIsNeitherCheckedNorStarted) {
+  InstallStandInWine();
+  const QString real = tree.Write("elsewhere/CorvaneInst.exe", Installer());
+  ASSERT_TRUE(QFile::link(real, Download()));
+  WriteConfig();
+  const TInstallerStart start = VerifyAndStartInstaller(Download(), Form().Settings().Policy());
+  EXPECT_EQ(start.SignatureCode, result::kFileUnreadable);
+  EXPECT_TRUE(start.Started.isEmpty());
+  Settle();
+  EXPECT_TRUE(StartedFile().isEmpty());
+  // The check itself does not follow one either.
+  EXPECT_EQ(platform::VerifyCodeSignature(Download(), Form().Settings().Policy()), result::kFileUnreadable);
+  EXPECT_EQ(platform::VerifyCodeSignature(real, Form().Settings().Policy()), result::kValid);
+}
+
+// The check reads the whole file and may wait seconds for the desktop's tool;
+// the window keeps answering meanwhile and says what it does.
+TEST_F(KarbinTest, TheCheckRunsOffTheWindowsThread) {
+  const QString slow = tree.Write("bin/xdg-mime", "#!/bin/sh\n/bin/sleep 1\n");
+  QFile::setPermissions(slow, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  Serve(Installer());
+  QElapsedTimer clock;
+  qint64 last = 0, longest = 0;
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    longest = std::max(longest, clock.elapsed() - last);
+    last = clock.elapsed();
+  });
+  Form().btnStartClick();
+  ASSERT_TRUE(SpinUntil([this] { return !Form().HttpDownload->Busy(); }));
+  clock.start();
+  beat.start(20);
+  EXPECT_TRUE(Form().Checking());
+  EXPECT_EQ(Status(), QStringLiteral("Checking the installer's signature..."));
+  EXPECT_FALSE(Form().lblCancel->isVisible());
+  ASSERT_TRUE(WaitIdle());
+  // Three questions to the desktop's tool, a second each.
+  EXPECT_GE(clock.elapsed(), 2500);
+  EXPECT_LT(longest, 500) << "the window stood still";
+  EXPECT_EQ(Form().LastStart(), platform::ProgramStart::psNoHandler);
+  EXPECT_TRUE(Form().lblCancel->isVisible());
+}
+
+// After an error the Start button is hidden; keys that reach it, as they do
+// when nothing else takes the focus, start nothing.
+TEST_F(KarbinTest, AHiddenStartButtonTakesNoKeys) {
+  Serve(Installer(), TLoopbackMode::lmNotFound);
+  Form().btnStartClick();
+  ASSERT_TRUE(WaitIdle());
+  ASSERT_EQ(Status(), QStringLiteral("Error(404)."));
+  ASSERT_FALSE(Form().btnStart->isVisible());
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    QTest::keyClick(Form().btnStart, key);
+    QTest::keyClick(&Form(), key);
+  }
+  Settle();
+  EXPECT_FALSE(Form().HttpDownload->Busy());
+  EXPECT_EQ(server->Requests().size(), 1u);
+  EXPECT_EQ(Status(), QStringLiteral("Error(404)."));
 }
 
 TEST_F(KarbinTest, RefusedInstallerIsNeitherStartedNorExecutable) {

@@ -68,16 +68,36 @@ TEST(KarbinSettings, DownloadStaysBesideAWritableProgramElseGoesToTheCache) {
   EXPECT_EQ(installed.ConfigFile, tree.Path("config/quillo/Config/Config.ini"));
 }
 
-TEST_F(KarbinTest, HomePageLinkOpensTheConfiguredAddress) {
-  WriteConfig(QStringLiteral("HomeURL=https://home.example.org/\r\n"));
-  QStringList opened;
-  Form().lblHome->UrlOpener = [&opened](const QString& AUrl) {
-    opened.append(AUrl);
-    return true;
+TEST_F(KarbinTest, HomePageLinkOpensOnlyWebAddresses) {
+  // What a language file or the configuration may name, and what a click
+  // then opens (nothing: not opened at all).
+  const struct {
+    const char* Given;
+    const char* Opened;
+  } cases[] = {
+      {"https://home.example.org/", "https://home.example.org/"},
+      {"  HTTP://Home.Example.org/a b  ", "http://home.example.org/a%20b"},
+      {"/bin/sh", nullptr},
+      {"file:///tmp/run.sh", nullptr},
+      {"run.sh", nullptr},
+      {"~/run.sh", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"ftp://files.example.org/", nullptr},
+      {"http:///no-host", nullptr},
+      {"-x https://home.example.org/", nullptr},
   };
-  EXPECT_EQ(Form().lblHome->toolTip(), QStringLiteral("https://home.example.org/"));
-  QTest::mouseClick(Form().lblHome, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(opened, QStringList{QStringLiteral("https://home.example.org/")});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Given);
+    NewForm();
+    WriteConfig(QStringLiteral("HomeURL=%1\r\n").arg(QString::fromUtf8(c.Given)));
+    QStringList opened;
+    Form().lblHome->UrlOpener = [&opened](const QString& AUrl) {
+      opened.append(AUrl);
+      return true;
+    };
+    QTest::mouseClick(Form().lblHome, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(opened, c.Opened ? QStringList{QString::fromUtf8(c.Opened)} : QStringList());
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The suite's broadcasts between the programs of one user: real local
 // sockets in a private runtime folder.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -105,6 +107,43 @@ TEST_F(SuiteBroadcastTest, ReachesEveryListenerButItselfAndDropsForeignText) {
   EXPECT_EQ(received.size(), 1u);
 }
 
+// A socket that takes connections and never reads, as a program that hangs
+// leaves it.
+int StuckReceiver(const QString& APath) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray native = APath.toUtf8();
+  std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  EXPECT_EQ(::listen(fd, 8), 0);
+  return fd;
+}
+
+TEST_F(SuiteBroadcastTest, PostingWaitsOnNoReceiverAndStuckOnesDelayNobody) {
+  std::vector<int> stuck;
+  for (int i = 0; i < 5; ++i) stuck.push_back(StuckReceiver(tree.Path(QStringLiteral("run/suite-broadcast.%1.socket").arg(900000 + i))));
+  std::vector<TBroadcast> received;
+  TSuiteBroadcast listener;
+  ASSERT_TRUE(listener.Listen([&](const TBroadcast& AMessage) { received.push_back(AMessage); }));
+
+  QElapsedTimer clock;
+  clock.start();
+  int delivered = -1;
+  TSuiteBroadcast().Post(LanguageChangedBroadcast(1031), [&](int ADelivered) { delivered = ADelivered; }, 800);
+  EXPECT_LT(clock.elapsed(), 200) << "the sender waited";
+  // The live listener has it long before the stuck ones give up.
+  ASSERT_TRUE(SpinUntil([&] { return !received.empty(); }, 5000));
+  EXPECT_LT(clock.elapsed(), 700);
+  EXPECT_EQ(delivered, -1);
+  ASSERT_TRUE(SpinUntil([&] { return delivered >= 0; }, 5000));
+  EXPECT_EQ(delivered, 1);
+  EXPECT_EQ(LanguageOfBroadcast(received[0]), std::optional<quint16>(1031));
+  // Stuck is not gone: their sockets stay.
+  EXPECT_TRUE(QFile::exists(tree.Path("run/suite-broadcast.900000.socket")));
+  for (int fd : stuck) ::close(fd);
+}
+
 TEST_F(SuiteBroadcastTest, SocketsOfProgramsThatAreGoneAreRemoved) {
   // A socket file nobody listens on, as a crashed program leaves it.
   const QString dead = tree.Path("run/suite-broadcast.999999999.socket");
@@ -120,6 +159,15 @@ TEST_F(SuiteBroadcastTest, SocketsOfProgramsThatAreGoneAreRemoved) {
   const QString other = tree.Write("run/unrelated.socket", "x");
 
   EXPECT_EQ(TSuiteBroadcast().Send(LanguageChangedBroadcast(1033), 1000), 0);
+  EXPECT_FALSE(QFile::exists(dead));
+  // Posting clears them the same way.
+  const int again = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(::bind(again, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(again);
+  int delivered = -1;
+  TSuiteBroadcast().Post(LanguageChangedBroadcast(1033), [&](int ADelivered) { delivered = ADelivered; });
+  ASSERT_TRUE(SpinUntil([&] { return delivered >= 0; }, 5000));
+  EXPECT_EQ(delivered, 0);
   EXPECT_FALSE(QFile::exists(dead));
   EXPECT_TRUE(QFile::exists(other));
 }

@@ -17,6 +17,7 @@ quint32 LastSystemErrorCode() {
     case ENOSPC:
     case EDQUOT: return 112;  // disk full
     case ENAMETOOLONG: return 206;
+    case ELOOP: return 1921;  // a symlink stands at the name: it is never followed
     case EISDIR:
     case EEXIST: return 183;  // already exists
     default: return kZunUnknownError;

@@ -176,6 +176,22 @@ void TZunHttpTransfer::Wake() {
   if (FMulti) curl_multi_wakeup(FMulti);
 }
 
+// libcurl's failures before the server's reply, numbered as the system's own
+// HTTP client numbers the same failure, since the status line's "Error(%d)."
+// and what users look up are those numbers:
+//   12002  timed out                     CURLE_OPERATION_TIMEDOUT
+//   12005  the address cannot be parsed  CURLE_URL_MALFORMAT
+//   12006  not an HTTP address           CURLE_UNSUPPORTED_PROTOCOL
+//   12007  name not resolved             CURLE_COULDNT_RESOLVE_HOST, _PROXY
+//   12029  cannot connect                CURLE_COULDNT_CONNECT (refused, unreachable)
+//   12030  connection aborted            CURLE_SEND_ERROR, _RECV_ERROR, _PARTIAL_FILE
+//   12045  certificate not trusted       CURLE_PEER_FAILED_VERIFICATION
+//   12152  invalid server response       CURLE_GOT_NOTHING, _WEIRD_SERVER_REPLY, _HTTP2, _HTTP2_STREAM
+//   12156  redirect failed               CURLE_TOO_MANY_REDIRECTS
+//   12157  secure channel failed         CURLE_SSL_CONNECT_ERROR
+//   12175  decoding failed               CURLE_BAD_CONTENT_ENCODING
+//       8  not enough memory             CURLE_OUT_OF_MEMORY
+// Anything else has no such number: 4294967295.
 quint32 TransferErrorCode(CURLcode ACode) {
   switch (ACode) {
     case CURLE_OPERATION_TIMEDOUT: return 12002;
@@ -185,10 +201,17 @@ quint32 TransferErrorCode(CURLcode ACode) {
     case CURLE_COULDNT_RESOLVE_PROXY: return 12007;
     case CURLE_COULDNT_CONNECT: return 12029;
     case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR: return 12030;
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE: return 12030;
+    case CURLE_PEER_FAILED_VERIFICATION: return 12045;
     case CURLE_GOT_NOTHING:
-    case CURLE_WEIRD_SERVER_REPLY: return 12152;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM: return 12152;
     case CURLE_TOO_MANY_REDIRECTS: return 12156;
+    case CURLE_SSL_CONNECT_ERROR: return 12157;
+    case CURLE_BAD_CONTENT_ENCODING: return 12175;
+    case CURLE_OUT_OF_MEMORY: return 8;
     default: return kZunUnknownError;
   }
 }

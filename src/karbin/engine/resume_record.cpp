@@ -1,16 +1,18 @@
 #include "karbin/engine/resume_record.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include "karbin/engine/download_error.h"
+#include "platform/no_follow_file.h"
 
 QString TZunResumeRecord::PathFor(const QString& ALocalFile) { return ALocalFile + QStringLiteral(".rb"); }
 
-TZunResumeRecord::TZunResumeRecord(const QString& APath) : FFile(APath) {}
+TZunResumeRecord::TZunResumeRecord(const QString& APath) : FPath(APath) {}
 
 std::optional<TZunResumeState> TZunResumeRecord::Read() const {
-  QFile file(FFile.fileName());
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QFile file;
+  if (!platform::OpenNoFollow(file, FPath, QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray bytes = file.read(kSize);
   if (bytes.size() != kSize) return std::nullopt;
   return TZunResumeState{qFromLittleEndian<quint32>(bytes.constData()),
@@ -19,14 +21,15 @@ std::optional<TZunResumeState> TZunResumeRecord::Read() const {
 
 void TZunResumeRecord::Create() {
   Close();
-  if (!FFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) ThrowLastSystemError();
+  if (!platform::OpenNoFollow(FFile, FPath, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    ThrowLastSystemError();
   const char zeros[kSize] = {};
   if (FFile.write(zeros, kSize) != kSize) ThrowLastSystemError();
 }
 
 void TZunResumeRecord::Open() {
   Close();
-  if (!FFile.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) ThrowLastSystemError();
+  if (!platform::OpenNoFollow(FFile, FPath, QIODevice::ReadWrite | QIODevice::Unbuffered)) ThrowLastSystemError();
 }
 
 void TZunResumeRecord::WriteCount(quint32 ACount) { WriteField(0, ACount); }
@@ -46,5 +49,6 @@ void TZunResumeRecord::Close() {
 
 bool TZunResumeRecord::Remove() {
   Close();
-  return FFile.remove() || !FFile.exists();
+  // Removing a name never follows it: a symlink put there goes, not its target.
+  return QFile::remove(FPath) || (!QFileInfo::exists(FPath) && !QFileInfo(FPath).isSymLink());
 }

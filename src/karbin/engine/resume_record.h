@@ -16,7 +16,8 @@ struct TZunResumeState {
 // The side file next to a download: 8 bytes, the count then the total, each
 // unsigned 32-bit little-endian. Writes go straight to the file (no user-space
 // buffer), so a count written after its bytes never runs ahead of them even
-// when the process is killed.
+// when the process is killed. A symlink at the record's name is never
+// followed: opening it fails instead.
 class TZunResumeRecord {
 public:
   static constexpr qint64 kSize = 8;
@@ -26,7 +27,7 @@ public:
 
   explicit TZunResumeRecord(const QString& APath);
 
-  QString Path() const { return FFile.fileName(); }
+  QString Path() const { return FPath; }
   // The stored state; none when the file is missing or too short to be one.
   std::optional<TZunResumeState> Read() const;
   // Creates (or empties) the record with 8 zero bytes and keeps it open.
@@ -43,5 +44,6 @@ public:
 private:
   void WriteField(qint64 AOffset, quint32 AValue);
 
+  QString FPath;
   QFile FFile;
 };

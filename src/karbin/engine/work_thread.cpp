@@ -10,6 +10,7 @@
 #include "karbin/engine/download_error.h"
 #include "karbin/engine/http_download.h"
 #include "karbin/engine/split_url.h"
+#include "platform/no_follow_file.h"
 
 namespace {
 
@@ -19,11 +20,24 @@ constexpr long kHttpPort = 80;
 constexpr quint32 kNameNotResolved = 12007;
 constexpr quint32 kInvalidUrl = 12005;
 
-// Letters, digits, "-", "." and "_": anything else (":", "@", blanks, ...)
-// would be read by the HTTP library as a port, user or another part of the
-// address, which this downloader does not support.
+// An IPv6 address in brackets, as an address writes one: "[::1]".
+bool IsBracketedAddress(const QString& AName) {
+  if (AName.size() < 4 || !AName.startsWith(u'[') || !AName.endsWith(u']') || !AName.contains(u':')) return false;
+  for (QChar c : QStringView(AName).sliced(1, AName.size() - 2)) {
+    const char16_t u = c.unicode();
+    const bool hex = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    if (!hex && u != ':' && u != '.') return false;
+  }
+  return true;
+}
+
+// Letters, digits, "-", "." and "_", or an IPv6 address in brackets:
+// anything else (":" after a name, "@", blanks, ...) would be read by the
+// HTTP library as a port, user or another part of the address, which this
+// downloader does not support.
 bool IsPlainServerName(const QString& AName) {
   if (AName.isEmpty()) return false;
+  if (IsBracketedAddress(AName)) return true;
   for (QChar c : AName) {
     const char16_t u = c.unicode();
     const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
@@ -34,13 +48,14 @@ bool IsPlainServerName(const QString& AName) {
 }
 
 bool IsLoopbackName(const QString& AName) {
-  return AName == QLatin1String("127.0.0.1") || AName.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+  return AName == QLatin1String("127.0.0.1") || AName == QLatin1String("[::1]") ||
+         AName.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
 
 TWorkThread::TWorkThread(TZunHttpDownload* AOwner, TZunDownloadJob AJob)
-    : FOwner(AOwner), FJob(std::move(AJob)), FLocal(FJob.LocalFile), FRecord(TZunResumeRecord::PathFor(FJob.LocalFile)) {}
+    : FOwner(AOwner), FJob(std::move(AJob)), FRecord(TZunResumeRecord::PathFor(FJob.LocalFile)) {}
 
 TWorkThread::~TWorkThread() {
   RequestStop();
@@ -208,7 +223,7 @@ TZunRequestState TWorkThread::PrepareResume() {
   // Resuming a record that names bytes the local file does not hold would
   // put the rest at the wrong place: start over instead.
   const QFileInfo local(FJob.LocalFile);
-  if (state && !(local.isFile() && local.size() >= qint64(state->Count))) state.reset();
+  if (state && !(!local.isSymLink() && local.isFile() && local.size() >= qint64(state->Count))) state.reset();
   if (!state) {
     StartOver();
     return {};
@@ -249,12 +264,15 @@ bool TWorkThread::OnData(const char* AData, size_t ASize) {
   }
 }
 
+// The download is opened without following a symlink at its name, so a link
+// planted there cannot send the bytes into another file.
 void TWorkThread::OpenLocalFile() {
   const QIODevice::OpenMode unbuffered = QIODevice::Unbuffered;
   if (FRequest.Resuming) {
-    if (!FLocal.open(QIODevice::ReadWrite | unbuffered) || !FLocal.resize(FCurrentSize) || !FLocal.seek(FCurrentSize))
+    if (!platform::OpenNoFollow(FLocal, FJob.LocalFile, QIODevice::ReadWrite | unbuffered) ||
+        !FLocal.resize(FCurrentSize) || !FLocal.seek(FCurrentSize))
       ThrowLastSystemError();
-  } else if (!FLocal.open(QIODevice::WriteOnly | QIODevice::Truncate | unbuffered)) {
+  } else if (!platform::OpenNoFollow(FLocal, FJob.LocalFile, QIODevice::WriteOnly | QIODevice::Truncate | unbuffered)) {
     ThrowLastSystemError();
   }
 }
@@ -276,7 +294,10 @@ void TWorkThread::FinishComplete() {
     // Only the record's removal was missing; bytes past the total are not
     // the file's.
     FTotalSize = FCurrentSize = FDecision.TotalSize;
-    if (!QFile::resize(FJob.LocalFile, FTotalSize)) ThrowLastSystemError();
+    const bool cut = platform::OpenNoFollow(FLocal, FJob.LocalFile, QIODevice::ReadWrite) && FLocal.resize(FTotalSize);
+    const quint32 code = cut ? 0 : LastSystemErrorCode();
+    CloseFiles();
+    if (!cut) throw TZunDownloadError(code);
   }
   const bool success = FDecision.TotalKnown && FCurrentSize == FTotalSize;
   if (success && FJob.ResumeBroken) FRecord.Remove();

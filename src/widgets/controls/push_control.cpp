@@ -166,7 +166,7 @@ bool TZunPushControl::event(QEvent* AEvent) {
   switch (AEvent->type()) {
     case QEvent::Shortcut:
       if (FAccelerator.Matches(AEvent)) {
-        if (isEnabled()) Click();
+        if (CanTakeFocus()) Click();
         return true;
       }
       break;
@@ -270,6 +270,12 @@ void TZunPushControl::mouseReleaseEvent(QMouseEvent* AEvent) {
 }
 
 void TZunPushControl::keyPressEvent(QKeyEvent* AEvent) {
+  // A hidden control may keep the focus when nothing else takes it; it still
+  // takes no input.
+  if (!CanTakeFocus()) {
+    AEvent->ignore();
+    return;
+  }
   if (HandleDialogKey(AEvent)) return;
   int key = AEvent->key();
   if (OnKeyDown) {
@@ -290,6 +296,11 @@ void TZunPushControl::keyPressEvent(QKeyEvent* AEvent) {
 }
 
 void TZunPushControl::keyReleaseEvent(QKeyEvent* AEvent) {
+  if (!CanTakeFocus()) {
+    FIsMouseDown = false;
+    AEvent->ignore();
+    return;
+  }
   int key = AEvent->key();
   if (OnKeyUp) {
     OnKeyUp(this, key, AEvent->modifiers());

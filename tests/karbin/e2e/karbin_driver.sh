@@ -35,7 +35,8 @@ start_server() {  # $1: file, $2: mode, $3: pause between 64 KiB blocks (ms)
 # what it was asked to run, and an "xdg-mime" that knows no desktop handler.
 make_karbin_folder() {  # $1: built program folder, $2: new folder
   mkdir -p "$2/Config" "$WORK/bin"
-  cp "$1/Karbin" "$1/Quillo" "$2/"
+  cp "$1/Karbin" "$2/"
+  if [ -e "$1/Quillo" ]; then cp "$1/Quillo" "$2/"; fi
   cp -r "$1/Langs" "$1/art" "$2/"
   printf '#!/bin/sh\nprintf "%%s" "$1" > "%s"\n' "$WORK/started.txt" >"$WORK/bin/wine"
   printf '#!/bin/sh\nexit 0\n' >"$WORK/bin/xdg-mime"
@@ -45,10 +46,10 @@ make_karbin_folder() {  # $1: built program folder, $2: new folder
 
 # Config.ini for both programs: the language, and where Karbin downloads from
 # and whom it trusts.
-write_config() {  # $1: program folder, $2: language id, $3: server port, $4: path on the server
+write_config() {  # $1: program folder, $2: language id, $3: server port, $4: path on the server[, $5: host]
   printf '[General]\r\nLanguageID=%s\r\n[LANGUAGE]\r\nLanguage=%s\r\n[Karbin]\r\n' "$2" "$2" >"$1/Config/Config.ini"
-  printf 'InstallerURL=http://127.0.0.1%s\r\nLoopbackPort=%s\r\nPublisher=%s\r\nTrustRoots=%s\r\n' \
-    "$4" "$3" "$PUBLISHER" "$WORK/inst/root.pem" >>"$1/Config/Config.ini"
+  printf 'InstallerURL=http://%s%s\r\nLoopbackPort=%s\r\nPublisher=%s\r\nTrustRoots=%s\r\n' \
+    "${5:-127.0.0.1}" "$4" "$3" "$PUBLISHER" "$WORK/inst/root.pem" >>"$1/Config/Config.ini"
 }
 
 karbin_window() { xdotool search --onlyvisible --pid "$KARBIN_PID" 2>/dev/null | head -1; }

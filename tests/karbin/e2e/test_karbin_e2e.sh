@@ -101,14 +101,16 @@ PARTIAL=$(stat -c %s "$DOWNLOAD")
 click_start
 wait_for sh -c "grep -q 'range=bytes=[1-9][0-9]*-' '$WORK/server-$SLOW_PORT.log'" || fail "the restart did not resume"
 
-step "the verified installer is made executable, started, and the window closes"
+step "the verified installer is started from a private copy, and the window closes"
 timeout 60 tail --pid="$KARBIN_PID" -f /dev/null || fail "the installer window did not close"
 wait "$KARBIN_PID" || fail "the installer ended with an error"
 KARBIN_PID=
 cmp -s "$DOWNLOAD" "$WORK/inst/installer.exe" || fail "the resumed file differs"
-[ -x "$DOWNLOAD" ] || fail "the verified installer is not executable"
 wait_for test -s "$WORK/started.txt" || fail "the installer was not started"
-[ "$(cat "$WORK/started.txt")" = "$DOWNLOAD" ] || fail "something else was started: $(cat "$WORK/started.txt")"
+STARTED=$(cat "$WORK/started.txt")
+case "$STARTED" in "$TMPDIR"/karbin-*/CorvaneInst.exe) ;; *) fail "something else was started: $STARTED" ;; esac
+[ -x "$STARTED" ] || fail "the started copy is not executable"
+cmp -s "$STARTED" "$WORK/inst/installer.exe" || fail "the started copy differs"
 
 step "closing during a download asks"
 reset_download
@@ -140,7 +142,7 @@ click_karbin_close
 timeout 20 tail --pid="$KARBIN_PID" -f /dev/null || fail "closing after an error asked or failed"
 KARBIN_PID=
 
-step "a tampered installer is refused: not started, not executable"
+step "a tampered installer is refused: not started"
 reset_download
 start_server "$WORK/inst/tampered.exe" honour 0
 write_config "$PROG" 1033 "$PORT" /software/downloads/Corvane.exe

@@ -171,6 +171,7 @@ TEST_F(DownloadControl, AddressesThatCannotBeFetchedFailWithTheirCodes) {
       {QStringLiteral("http://user@127.0.0.1/a"), server->Port(), 12007},
       {QStringLiteral("http://127.0.0.1:8080/a"), server->Port(), 12007},
       {QStringLiteral("http://127.0.0.1/a"), quint16(UnusedLoopbackPort()), 12029},  // nobody listens
+      {QStringLiteral("http://[::1]/a"), quint16(UnusedLoopbackPort()), 12029},      // nor on IPv6
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.url.toStdString());

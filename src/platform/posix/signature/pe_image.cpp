@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/code_signature.h"
+#include "platform/no_follow_file.h"
 #include "platform/posix/signature/openssl_handles.h"
 
 namespace platform::signature {
@@ -65,8 +66,8 @@ qint64 EndOfImageData(const QByteArray& optionalHeader, const QByteArray& sectio
 }  // namespace
 
 bool ImageFile::Open(const QString& path) {
-  file_.setFileName(path);
-  if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+  // The file checked is the file named, never what a symlink there points to.
+  if (!OpenNoFollow(file_, path, QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
   size_ = file_.size();
   return true;
 }
