@@ -27,8 +27,12 @@ TEST_F(DownloadLinks, SymlinksAtTheFileOrTheRecordAreNeverFollowed) {
     QDir(tree.Path("out")).removeRecursively();
     const QString victim = tree.Write("victim.txt", QByteArray(2000, 'v'));
     tree.Write("out/.keep", {});
-    if (c.LinkFile) ASSERT_TRUE(QFile::link(victim, Local()));
-    if (c.LinkRecord) ASSERT_TRUE(QFile::link(victim, Record()));
+    if (c.LinkFile) {
+      ASSERT_TRUE(QFile::link(victim, Local()));
+    }
+    if (c.LinkRecord) {
+      ASSERT_TRUE(QFile::link(victim, Record()));
+    }
     if (!c.Record.isEmpty()) tree.Write("out/Setup.exe.rb", c.Record);
     RunToEnd();
     ASSERT_FALSE(events.empty());
