@@ -123,7 +123,9 @@ void TfrmZKRProgress::FitLeftFilesLine() {
 
 void TfrmZKRProgress::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
-  Timer.start();
+  // Shown again (restored after a minimise, brought back over the main
+  // window): the work has started already or will from the running timer.
+  if (!FStarted) Timer.start();
   RefreshMultiLangs();
 }
 
@@ -132,6 +134,7 @@ void TfrmZKRProgress::TimerTimer() {
   // Off before the work: the work pumps messages, and a second tick must
   // not start it again.
   Timer.stop();
+  FStarted = true;
   DoStart();
 }
 

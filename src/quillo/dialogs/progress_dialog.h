@@ -73,4 +73,6 @@ class TfrmZKRProgress : public QWidget {
   quint32 FCommand = 0;
   TZKRBaseCleaner* FQuillo = nullptr;
   bool FCloseAllowed = false;
+  // The work runs once per dialog, however often it is shown.
+  bool FStarted = false;
 };

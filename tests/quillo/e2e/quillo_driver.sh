@@ -38,6 +38,45 @@ wait_for() {
   return 1
 }
 
+# Runs a command every 0.2 s until it succeeds, at most $1 seconds.
+wait_long() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 5))); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.2
+  done
+  echo "timed out: $*" >&2
+  return 1
+}
+
+# $2 files of one byte each in folders of a thousand below $1: a page's work
+# that lasts a few seconds.
+make_temp_files() {
+  python3 - "$1" "$2" <<'PY'
+import os, sys
+folder, count = sys.argv[1], int(sys.argv[2])
+for i in range(count):
+    sub = os.path.join(folder, "d%03d" % (i // 1000))
+    os.makedirs(sub, exist_ok=True)
+    with open(os.path.join(sub, "f%d.tmp" % i), "wb") as f:
+        f.write(b"x")
+PY
+}
+
+# Starts the program and answers its first-show question with Esc; MAIN is
+# the main window then.
+start_program() {
+  "$PROG/Quillo" &
+  QUILLO_PID=$!
+  wait_for window_of Upgrade || fail "no upgrade question"
+  key_to "$(window_of Upgrade)" Escape
+  wait_for window_of Quillo || fail "no main window"
+  MAIN=$(window_of Quillo)
+  wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
+  sleep 0.5
+}
+
 # A program folder of its own: the real binary with its packs and pictures,
 # and a configuration that names the language ($3) and turns the temporary
 # folder's age test off (the trees are made just before).

@@ -55,14 +55,7 @@ done
 ALL_FILES=$(find "$TREE" -type f | sort)
 
 start_quillo() {
-  "$PROG/Quillo" &
-  QUILLO_PID=$!
-  wait_for window_of Upgrade || fail "no upgrade question"
-  key_to "$(window_of Upgrade)" Escape
-  wait_for window_of Quillo || fail "no main window"
-  MAIN=$(window_of Quillo)
-  wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
-  sleep 0.5
+  start_program
   click_ext_tab
   sleep 0.3
 }
