@@ -73,6 +73,25 @@ TEST(ProgressDialog, ShownAgainItStartsTheWorkOnce) {
   EXPECT_EQ(starts, 1);
 }
 
+// A close from the window system (or from the program's own end) asks the
+// cancel handler as the button does, and its answer decides that close.
+TEST(ProgressDialog, ACloseFromOutsideAsksTheCancelHandler) {
+  for (const bool allow : {true, false}) {
+    SCOPED_TRACE(allow);
+    TfrmZKRProgress dialog;
+    dialog.SetCommand(TfrmZKRProgress::kClean);
+    int asked = 0;
+    dialog.OnCancel = [&](QObject*, bool& AAllow) {
+      ++asked;
+      AAllow = allow;
+    };
+    dialog.show();
+    EXPECT_EQ(dialog.close(), allow);
+    EXPECT_EQ(dialog.isVisible(), !allow);
+    EXPECT_EQ(asked, 1);
+  }
+}
+
 TEST(ProgressDialog, AfterTheWorkTheButtonReadsFinishedAndCloses) {
   TfrmZKRProgress dialog;
   dialog.SetCommand(TfrmZKRProgress::kClean);

@@ -59,6 +59,8 @@ class TfrmZKRProgress : public QWidget {
   void BuildControls();
   void TimerTimer();
   void btnCancelClick();
+  // Asks OnCancel whether the dialog may close now.
+  bool CancelAllowed();
   void DoStart();
   void FitLeftFilesLine();
 

@@ -19,7 +19,7 @@ use_private_user_folders
 
 # Enough files that the scan and the clean last while the checks run; the
 # checks fail rather than pass when the work ended before them.
-FILES=${QUILLO_BUSY_FILES:-40000}
+FILES=${QUILLO_BUSY_FILES:-80000}
 make_temp_files "$WORK/tmp" "$FILES"
 files_left() { find "$WORK/tmp" -type f | wc -l; }
 

@@ -19,7 +19,7 @@ rm -rf "$PROG"/Langs/*/help
 use_private_user_folders
 OPTIONS=$PROG/data/ZQMOptions.xml
 CONFIG=$PROG/Config/Config.ini
-FILES=${QUILLO_BUSY_FILES:-40000}
+FILES=${QUILLO_BUSY_FILES:-80000}
 
 STOPPED_PID=
 LATER_PID=
@@ -29,19 +29,20 @@ exit_cleanup() {
 }
 trap exit_cleanup EXIT
 
-clean_time() { iconv -f UTF-16 -t UTF-8 "$OPTIONS" 2>/dev/null | grep -o 'LastCleanTime="[0-9]*"' | grep -o '[0-9]*' || true; }
-# Waits for the program to end by itself; its exit code.
-ended_with() {  # $1: seconds
+clean_time() { iconv -f UTF-16 -t UTF-8 "$OPTIONS" 2>/dev/null | grep -o 'LastCleanTime>[0-9]*' | grep -o '[0-9]*' || true; }
+# Waits for the program to end by itself; its exit code in CODE.
+CODE=
+wait_for_end() {  # $1: seconds
   wait_long "$1" sh -c "! kill -0 $QUILLO_PID" || fail "Quillo did not end"
-  local code=0
-  wait "$QUILLO_PID" || code=$?
+  CODE=0
+  wait "$QUILLO_PID" || CODE=$?
   QUILLO_PID=
-  echo "$code"
 }
+# A scan of a few files may come and go between two looks: the dialog is
+# up by the second look, and gone once the scan has ended.
 scan_and_wait() {
   click_scan
-  wait_for sh -c "xdotool search --onlyvisible --name 'Scanning|files found|Scan finished' | grep -q ." ||
-    fail "no scan dialog"
+  sleep 1
   wait_long 120 sh -c "! xdotool search --onlyvisible --name 'Scanning|files found' | grep -q ." || fail "the scan does not end"
 }
 start_clean() {
@@ -58,13 +59,15 @@ start_program
 key_to "$MAIN" F1
 wait_for window_of "Help File" || fail "F1 without help showed no window"
 key_to "$(window_of "Help File")" Escape
+wait_for sh -c "! xdotool search --onlyvisible --name '^Help File\$' | grep -q ." || fail "the help stays"
 scan_and_wait
 start_clean
 wait_for sh -c "xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the clean does not finish"
 key_to "$(xdotool search --onlyvisible --name 'leaning .inished' | head -1)" Escape
 sleep 0.3
 kill -TERM "$QUILLO_PID"
-[ "$(ended_with 20)" = 0 ] || fail "SIGTERM did not end Quillo with 0"
+wait_for_end 20
+[ "$CODE" = 0 ] || fail "SIGTERM ended Quillo with $CODE"
 FIRST_CLEAN=$(clean_time)
 [ -n "$FIRST_CLEAN" ] && [ "$FIRST_CLEAN" != 0 ] || fail "SIGTERM lost the clean time"
 grep -q 'LastRunTime' "$CONFIG" || fail "SIGTERM did not save the configuration"
@@ -75,7 +78,8 @@ start_program
 click_scan
 wait_for sh -c "xdotool search --onlyvisible --name 'Scanning' | grep -q ." || fail "no scan dialog"
 kill -TERM "$QUILLO_PID"
-[ "$(ended_with 60)" = 0 ] || fail "SIGTERM during a scan did not end Quillo with 0"
+wait_for_end 60
+[ "$CODE" = 0 ] || fail "SIGTERM during a scan ended Quillo with $CODE"
 
 step "a second start while the first is stopped says so"
 start_program
@@ -113,9 +117,11 @@ sleep 0.5
 step "SIGHUP during a clean: the clean runs to its end, then the program saves and ends"
 scan_and_wait
 start_clean
+wait_long 30 sh -c "[ \$(find '$WORK/tmp' -type f | wc -l) -lt $FILES ]" || fail "the clean does not start"
 [ "$(files_left)" -gt 0 ] || fail "the clean ended before the signal"
 kill -HUP "$QUILLO_PID"
-[ "$(ended_with 180)" = 0 ] || fail "SIGHUP did not end Quillo with 0"
+wait_for_end 180
+[ "$CODE" = 0 ] || fail "SIGHUP ended Quillo with $CODE"
 [ "$(files_left)" = 0 ] || fail "SIGHUP cut the clean short: $(files_left) files left"
 SECOND_CLEAN=$(clean_time)
 [ -n "$SECOND_CLEAN" ] && [ "$SECOND_CLEAN" -gt "$FIRST_CLEAN" ] || fail "SIGHUP lost the clean time"
