@@ -28,9 +28,11 @@ fail() {
 }
 step() { echo "-- $*"; }
 
-# Runs a command every 0.1 s until it succeeds, at most 10 s.
-wait_for() {
-  for _ in $(seq 100); do
+# Runs a command every 0.1 s until it succeeds, at most $1 seconds.
+wait_long() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
@@ -38,17 +40,8 @@ wait_for() {
   return 1
 }
 
-# Runs a command every 0.2 s until it succeeds, at most $1 seconds.
-wait_long() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 5))); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.2
-  done
-  echo "timed out: $*" >&2
-  return 1
-}
+# The same, at most 10 s.
+wait_for() { wait_long 10 "$@"; }
 
 # $2 files of one byte each in folders of a thousand below $1: a page's work
 # that lasts a few seconds.
@@ -75,6 +68,14 @@ start_program() {
   MAIN=$(window_of Quillo)
   wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
   sleep 0.5
+}
+
+# The program folder PROG below WORK with the language $1, and the private
+# user folders.
+prepare_program() {
+  PROG=$WORK/prog
+  make_program_folder "$BIN_DIR" "$PROG" "$1"
+  use_private_user_folders
 }
 
 # A program folder of its own: the real binary with its packs and pictures,

@@ -13,9 +13,7 @@ BIN_DIR=$(readlink -f "$1")
 WORK=$(mktemp -d)
 . "$(dirname "$(readlink -f "$0")")/quillo_driver.sh"
 
-PROG=$WORK/prog
-make_program_folder "$BIN_DIR" "$PROG" 1033
-use_private_user_folders
+prepare_program 1033
 
 # Enough files that the scan and the clean last while the checks run; the
 # checks fail rather than pass when the work ended before them.

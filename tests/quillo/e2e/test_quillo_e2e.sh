@@ -38,14 +38,7 @@ snapshot_of() {
 STATUS_ROWS="557 21"
 
 step "first start"
-"$PROG/Quillo" &
-QUILLO_PID=$!
-wait_for window_of Upgrade || fail "no upgrade question"
-key_to "$(window_of Upgrade)" Escape
-wait_for window_of Quillo || fail "no main window"
-MAIN=$(window_of Quillo)
-wait_for sh -c "! xdotool search --onlyvisible --name '^Upgrade\$' | grep -q ." || fail "the question stays"
-sleep 0.5
+start_program
 
 NO_CLEAN_STATUS=$(snapshot_of "$MAIN" $STATUS_ROWS)
 

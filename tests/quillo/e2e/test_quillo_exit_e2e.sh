@@ -13,10 +13,8 @@ BIN_DIR=$(readlink -f "$1")
 WORK=$(mktemp -d)
 . "$(dirname "$(readlink -f "$0")")/quillo_driver.sh"
 
-PROG=$WORK/prog
-make_program_folder "$BIN_DIR" "$PROG" 1033
+prepare_program 1033
 rm -rf "$PROG"/Langs/*/help
-use_private_user_folders
 OPTIONS=$PROG/data/ZQMOptions.xml
 CONFIG=$PROG/Config/Config.ini
 FILES=${QUILLO_BUSY_FILES:-80000}
