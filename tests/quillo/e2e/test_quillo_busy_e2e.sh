@@ -55,8 +55,11 @@ wait_for window_of Question || fail "no clean question"
 key_to "$(window_of Question)" Return
 wait_for sh -c "xdotool search --onlyvisible --name 'Cleaning|files cleaned' | grep -q ." || fail "no clean dialog"
 PROGRESS=$(xdotool search --onlyvisible --name 'Cleaning|files cleaned' | head -1)
+clean_under_way() { [ "$(files_left)" -lt "$FILES" ]; }
+wait_long 30 clean_under_way || fail "the clean does not start"
 key_to "$PROGRESS" Escape
-wait_for sh -c "! viewable $PROGRESS" || fail "Esc did not hide the clean's dialog"
+hidden() { ! viewable "$1"; }
+wait_for hidden "$PROGRESS" || fail "Esc did not hide the clean's dialog"
 [ "$(files_left)" -gt 0 ] || fail "the clean ended before the checks"
 click_scan
 click_clean
