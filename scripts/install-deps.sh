@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libpugixml-dev libx11-dev libcurl4-openssl-dev libssl-dev curl
   libgtest-dev libgmock-dev libbenchmark-dev
-  util-linux procps python3 xvfb xauth openbox xdotool x11-utils x11-apps netpbm
+  util-linux procps python3 xvfb xauth openbox xdotool wmctrl x11-utils x11-apps netpbm
   fonts-wine fonts-wqy-microhei
   osslsigncode librsvg2-bin libxml2-utils desktop-file-utils
   hyperfine time

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSessionManager>
+#include <utility>
 
 #include "karbin/form_qx_main.h"
 #include "karbin/karbin_command.h"
@@ -37,12 +37,12 @@ int main(int argc, char* argv[]) {
   // A signal or the session's end leaves as a close does, so that the
   // download's resume record is as a normal exit leaves it; the event loops
   // of a question that is open end too.
-  const auto endNow = [form = command.Form()] {
+  bool ending = false;
+  const auto endNow = [form = command.Form(), &ending] {
+    if (std::exchange(ending, true)) return;
     form->EndNow();
     QCoreApplication::exit(0);
   };
-  InstallQuitSignals(endNow);
-  QObject::connect(&application, &QGuiApplication::commitDataRequest, command.Form(),
-                   [endNow](QSessionManager&) { endNow(); });
+  const TQuitRequests quitRequests(endNow, endNow);
   return QApplication::exec();
 }

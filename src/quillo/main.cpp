@@ -5,13 +5,16 @@
 #include "quillo/app_command.h"
 #include "quillo/global_lifetime.h"
 #include "quillo/globals/global_objects.h"
+#include "suite/quit_signals.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   TGlobalObjects globals;
   AppCommand->Execute();
   if (!AppCommand->Started()) return AppCommand->HandOverExitCode();
+  const TQuitRequests quitRequests(QuitWhenIdle, SaveSessionState);
   const int result = QApplication::exec();
+  EndMainWindow();
   ShutdownSave();
   return result;
 }

@@ -57,7 +57,22 @@ void TZunApplicationCommand::CheckSingleInstance() {
 
 void TZunApplicationCommand::ActivateExistingInstance() {
   FHandedOver = FInstance && FInstance->Send(kActivate, kWaitForInstanceMs);
-  if (!FHandedOver) std::fprintf(stderr, "The running copy of the program does not answer.\n");
+  if (FHandedOver || TakeOverFromVanishedInstance()) return;
+  InstanceNotAnswering();
+}
+
+// The running copy ended while this one waited for it (its lock went with
+// it): this copy starts in its place rather than leaving the user with none.
+bool TZunApplicationCommand::TakeOverFromVanishedInstance() {
+  if (!FInstance || !FInstance->TryAcquire()) return false;
+  FIsExistInstance = false;
+  FWndHandle = FInstanceHandle = 0;
+  FStarted = InitializeApplication();
+  return true;
+}
+
+void TZunApplicationCommand::InstanceNotAnswering() {
+  std::fprintf(stderr, "The running copy of the program does not answer.\n");
 }
 
 bool TZunApplicationCommand::RegisterSingleInstance(QWidget* AWnd, quint32 AInstanceHandle) {

@@ -35,7 +35,7 @@ class TZunApplicationCommand {
   // Whether InitializeApplication started the application in this process.
   bool Started() const { return FStarted; }
   // The exit code for a copy that did not start: 0 once the running copy
-  // took the hand-over, 1 when it never answered.
+  // took the hand-over, 1 when it never answered (and was still there).
   int HandOverExitCode() const { return FHandedOver ? 0 : 1; }
 
   // How long a later copy waits for the running one, which may still be
@@ -45,11 +45,17 @@ class TZunApplicationCommand {
  protected:
   // True when this process started the application itself.
   virtual bool InitializeApplication() { return false; }
+  // The running copy: a later one asked it to come to the front. Shows the
+  // registered window, restored, in the foreground.
+  virtual void ActivateOwnWindow();
+  // A later copy: the running one holds the lock but did not take the
+  // hand-over in time. The base says so on the error output.
+  virtual void InstanceNotAnswering();
 
  private:
   void CheckSingleInstance();
   void ActivateExistingInstance();
-  void ActivateOwnWindow();
+  bool TakeOverFromVanishedInstance();
 
   bool FIsExistInstance = false;
   bool FCheckSingleInstance = true;

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <QObject>
 #include <functional>
 
-// Ends the program the normal way when the system asks it to: on SIGTERM,
-// SIGHUP and SIGINT, AOnQuit runs on the GUI thread (through a self-pipe
-// watched by the event loop, since nothing else is safe in a signal
-// handler), so that what the program keeps at a normal exit is kept then
-// too. AOnQuit runs once; a second signal while it runs is ignored. Call it
-// once, after the application object exists.
-void InstallQuitSignals(std::function<void()> AOnQuit);
+#include "platform/quit_signals.h"
+
+class QSocketNotifier;
+
+// The requests from outside to end the program or to keep its state, turned
+// into calls on the GUI thread:
+// - SIGTERM and SIGHUP call OnQuit from the event loop (the signal handler
+//   only wakes the loop), so the program can end its work, save and leave as
+//   at a normal exit;
+// - the end of the desktop session calls OnSaveState while the session
+//   manager waits; the program may be ended right after it.
+// One per process; a second one watches no signals.
+class TQuitRequests : public QObject {
+ public:
+  TQuitRequests(std::function<void()> AOnQuit, std::function<void()> AOnSaveState, QObject* AParent = nullptr);
+  ~TQuitRequests() override;
+
+  bool WatchesSignals() const { return FPipe.Valid(); }
+
+ private:
+  void SignalsArrived();
+
+  std::function<void()> FOnQuit;
+  std::function<void()> FOnSaveState;
+  platform::QuitSignalPipe FPipe;
+  QSocketNotifier* FNotifier = nullptr;
+};

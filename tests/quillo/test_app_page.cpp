@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QTest>
 #include <QTreeView>
 
@@ -14,12 +15,15 @@
 #include <initializer_list>
 
 #include "config/app_configs.h"
+#include "engine/app_cleaner.h"
 #include "platform/trash.h"
 #include "localisation/string_table.h"
 #include "options/app_options.h"
 #include "quillo/globals/global_objects.h"
 #include "quillo/app_page/app_tab.h"
 #include "quillo/main_window/main_window.h"
+#include "quillo/dialogs/progress_dialog.h"
+#include "quillo/page_run/page_work.h"
 #include "quillo/quillo_fixture.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
@@ -266,6 +270,54 @@ TEST_F(AppPageTest, RecommendedChecksTheFirstThreeCategories) {
   for (int c = 0; c < AppTab->Model().CategoryCount(); ++c) states.push_back(AppTab->Model().CategoryState(c));
   EXPECT_EQ(states, (std::vector<Qt::CheckState>{Qt::Checked, Qt::Checked, Qt::Checked, Qt::Unchecked,
                                                  Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked}));
+}
+
+// A clean runs inside its dialog's modal display on the GUI thread. Hidden
+// by its own button it goes on to its end, and until then the main window
+// neither takes input nor closes: a scan, a second clean or a link would pull
+// the list from under the running loop.
+TEST_F(AppPageTest, AHiddenCleanRunsToItsEndWhileTheWindowRefusesEverything) {
+  constexpr int kFiles = 3000;
+  for (int i = 0; i < kFiles; ++i) fixture.TempFile(QStringLiteral("f%1.tmp").arg(i), 1);
+  Scan();
+  ASSERT_EQ(AppTab->Model().FileCount(0), kFiles);
+
+  // Once the clean is under way: its dialog's button, then what the main
+  // window offers.
+  bool tried = false, hiddenWhileRunning = false, closed = true;
+  QTimer during;
+  during.setInterval(1);
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    TfrmZKRProgress* progress = AppTab->ProgressForm();
+    if (tried || !progress || progress->Command() != TfrmZKRProgress::kClean || progress->Percentage() < 1) return;
+    tried = true;
+    QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+    hiddenWhileRunning = !progress->isVisible() && TPageWork::IsRunning();
+    QTest::mouseClick(window->lblAppSelectNone, Qt::LeftButton);
+    QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
+    QTest::mouseClick(window->btnAppScan, Qt::LeftButton);
+    closed = window->close();
+  });
+  during.start();
+  TWindowAnswerer yes(IDYES);
+  QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
+  during.stop();
+
+  ASSERT_TRUE(tried) << "the clean ended before the checks";
+  EXPECT_TRUE(hiddenWhileRunning);
+  EXPECT_EQ(yes.Questions, QStringList{STR_ZKRForm_0}) << "a second clean was asked for";
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(TPageWork::IsRunning());
+  EXPECT_EQ(QDir(fixture.tree.Path("tmp")).entryList(QDir::Files).size(), 0);
+  EXPECT_EQ(window->AppCleaner()->CleanTotalFilesCount(), kFiles);
+  EXPECT_NE(AppOptions->LastCleanTime(), 0);
+  // Afterwards the window takes input again (the emptied category is
+  // ticked again first).
+  fixture.TempFile(QStringLiteral("later.tmp"), 1);
+  QTest::mouseClick(window->lblAppSelectAll, Qt::LeftButton);
+  QTest::mouseClick(window->btnAppScan, Qt::LeftButton);
+  EXPECT_EQ(AppTab->Model().FileCount(0), 1);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+#include "localisation/string_table.h"
 #include "platform/shell.h"
 #include "quillo/dialogs/help_window.h"
 
@@ -50,8 +52,26 @@ TEST_F(HelpWindowTest, ThePacksOwnHelpElseTheEnglishElseNone) {
   ASSERT_TRUE(QFile::remove(HelpOf(langs, "1033")));
   EXPECT_EQ(ResolveHelpDocument(HelpOf(langs, "1031")), QString());
   EXPECT_EQ(ResolveHelpDocument(QString()), QString());
-  EXPECT_FALSE(ShowHelpWindow(&owner, HelpOf(langs, "1031")));
-  EXPECT_EQ(owner.findChild<THelpWindow*>(), nullptr);
+}
+
+// No help anywhere: the window opens all the same and says so, in the
+// current language; help that appears later replaces the notice.
+TEST_F(HelpWindowTest, NoHelpAtAllOpensTheWindowWithANotice) {
+  ASSERT_TRUE(QFile::remove(HelpOf(langs, "1033")));
+  const QString saved = STR_Help_NoHelp;
+  STR_Help_NoHelp = QStringLiteral("Keine Hilfe <hier>.");
+  const auto restore = qScopeGuard([&] { STR_Help_NoHelp = saved; });
+  for (const QString& help : {HelpOf(langs, "1031"), QString()}) {
+    SCOPED_TRACE(help.toStdString());
+    EXPECT_FALSE(ShowHelpWindow(&owner, help));
+    auto* window = owner.findChild<THelpWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Browser()->toPlainText().trimmed(), "Keine Hilfe <hier>.");
+  }
+  EXPECT_TRUE(ShowHelpWindow(&owner, HelpOf(langs, "2052")));
+  EXPECT_EQ(owner.findChildren<THelpWindow*>().size(), 1);
+  EXPECT_EQ(owner.findChild<THelpWindow*>()->windowTitle(), "Chinese help");
 }
 
 TEST_F(HelpWindowTest, OneWindowPerOwnerThatFollowsLinksBetweenPages) {

@@ -53,6 +53,45 @@ TEST(ProgressDialog, EscapeDuringTheWorkAsksTheCancelHandler) {
   EXPECT_TRUE(escapeKeptTheDialog);
 }
 
+// Restored after a minimise, or brought back over the main window, the
+// dialog does not start its work a second time, during the work or after it.
+TEST(ProgressDialog, ShownAgainItStartsTheWorkOnce) {
+  TfrmZKRProgress dialog;
+  dialog.SetCommand(TfrmZKRProgress::kClean);
+  int starts = 0;
+  dialog.OnStart = [&](QObject*) {
+    if (++starts > 1) return;
+    dialog.hide();
+    dialog.show();
+    QTest::qWait(400);
+  };
+  dialog.show();
+  QTRY_VERIFY_WITH_TIMEOUT(starts > 0, 3000);
+  dialog.hide();
+  dialog.show();
+  QTest::qWait(400);
+  EXPECT_EQ(starts, 1);
+}
+
+// A close from the window system (or from the program's own end) asks the
+// cancel handler as the button does, and its answer decides that close.
+TEST(ProgressDialog, ACloseFromOutsideAsksTheCancelHandler) {
+  for (const bool allow : {true, false}) {
+    SCOPED_TRACE(allow);
+    TfrmZKRProgress dialog;
+    dialog.SetCommand(TfrmZKRProgress::kClean);
+    int asked = 0;
+    dialog.OnCancel = [&](QObject*, bool& AAllow) {
+      ++asked;
+      AAllow = allow;
+    };
+    dialog.show();
+    EXPECT_EQ(dialog.close(), allow);
+    EXPECT_EQ(dialog.isVisible(), !allow);
+    EXPECT_EQ(asked, 1);
+  }
+}
+
 TEST(ProgressDialog, AfterTheWorkTheButtonReadsFinishedAndCloses) {
   TfrmZKRProgress dialog;
   dialog.SetCommand(TfrmZKRProgress::kClean);

@@ -23,6 +23,7 @@ class TCountingCommand : public TZunApplicationCommand {
  public:
   using TZunApplicationCommand::TZunApplicationCommand;
   int Starts = 0;
+  int NotAnswering = 0;
   QWidget* Window = nullptr;  // registered when set
 
  protected:
@@ -32,6 +33,7 @@ class TCountingCommand : public TZunApplicationCommand {
     if (Window) RegisterSingleInstance(Window, 7);
     return true;
   }
+  void InstanceNotAnswering() override { ++NotAnswering; }
 };
 
 struct ApplicationCommandTest : ::testing::Test {
@@ -84,6 +86,27 @@ TEST_F(ApplicationCommandTest, ASecondCopyHandsOverAndRestoresTheFirstWindow) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(window.isMinimized());
   EXPECT_TRUE(window.isVisible());
+}
+
+// The running copy holds the lock but does not answer (stopped, hung); it
+// ends while the later copy waits for it, and the later copy starts in its
+// place instead of leaving the user with none.
+TEST_F(ApplicationCommandTest, ACopyThatWaitedForOneThatEndedStartsItself) {
+  QWidget window;
+  auto first = std::make_unique<TCountingCommand>(kName);
+  first->Window = &window;
+  first->Execute();
+  TCountingCommand second(kName);
+  std::unique_ptr<QThread> thread(QThread::create([&] { second.Execute(); }));
+  thread->start();
+  // No event is served here: the first copy hears nothing, then ends.
+  QThread::msleep(500);
+  first.reset();
+  ASSERT_TRUE(thread->wait(15000));
+  EXPECT_TRUE(second.Started());
+  EXPECT_EQ(second.Starts, 1);
+  EXPECT_FALSE(second.ExistInstance());
+  EXPECT_EQ(second.NotAnswering, 0);
 }
 
 // Without the check a copy still marks itself, so later copies find it.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHideEvent>
 #include <QTimer>
 
 #include <functional>
@@ -129,17 +130,53 @@ TEST_F(TModalFixture, PlainWindowGivesItsModalResultProperty) {
   EXPECT_TRUE(parent->isEnabled());
 }
 
-TEST_F(TModalFixture, ParentTakesInputAgainTheMomentTheChildHides) {
+// Work that runs inside the display (started by the child's timer) may go on
+// after the child hid: until the display returns the parent refuses input and
+// a close, and only then takes them again. It still gets the foreground the
+// moment the child hides.
+TEST_F(TModalFixture, AfterTheChildHidesTheParentWaitsForTheDisplayToReturn) {
   auto* button = new TZunImageButton(parent.get());
   button->setGeometry(10, 10, 80, 26);
   int clicks = 0;
   button->OnClick = [&](QObject*) { ++clicks; };
+  bool closed = true;
   WhileShown([&] {
     child->hide();
+    QApplication::processEvents();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 13));
+    closed = parent->close();
   });
   ShowModalChild(child.get(), parent.get(), false);
+  EXPECT_EQ(clicks, 0) << "the parent took input under the work";
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(parent->isVisible());
+  EXPECT_TRUE(BecomesActive(parent.get()));
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 13));
   EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(parent->close());
+}
+
+// The window system hides a minimised window while it stays shown: the
+// display goes on, and the child comes back, restored, with its parent.
+TEST_F(TModalFixture, MinimisingTheChildDoesNotEndTheDisplay) {
+  bool broughtBack = false;
+  bool ended = false;
+  WhileShown([&] {
+    child->showMinimized();
+    QHideEvent minimised;  // what the window system sends
+    QApplication::sendEvent(child.get(), &minimised);
+    QApplication::processEvents();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(parent.get(), &activate);
+    broughtBack = !child->isMinimized();
+    QTimer::singleShot(50, [&] {
+      ended = true;
+      child->done(2);
+    });
+  });
+  EXPECT_EQ(ShowModalChild(child.get(), parent.get(), false), 2);
+  EXPECT_TRUE(ended) << "the display returned while the child was still shown";
+  EXPECT_TRUE(broughtBack);
 }
 
 TEST_F(TModalFixture, DestroyedChildEndsTheLoop) {

@@ -1,5 +1,6 @@
 #include "quillo/dialogs/help_window.h"
 
+#include "localisation/string_table.h"
 #include "platform/shell.h"
 
 #include <QDir>
@@ -37,6 +38,12 @@ bool THelpWindow::OpenDocument(const QString& AFileName) {
   return true;
 }
 
+void THelpWindow::ShowNoHelp() {
+  FBrowser->setSource(QUrl());
+  FBrowser->setHtml(QStringLiteral("<p align=\"center\">%1</p>").arg(STR_Help_NoHelp.toHtmlEscaped()));
+  setWindowTitle(STR_Main_HelpMenu_HelpFile);
+}
+
 void THelpWindow::LinkClicked(const QUrl& url) {
   const QUrl target = FBrowser->source().resolved(url);
   if (target.isLocalFile()) {
@@ -68,13 +75,17 @@ QString ResolveHelpDocument(const QString& AHelpFile) {
 
 bool ShowHelpWindow(QWidget* AOwner, const QString& AHelpFile) {
   const QString document = ResolveHelpDocument(AHelpFile);
-  if (document.isEmpty()) return false;
   QWidget* owner = AOwner ? AOwner->window() : nullptr;
   auto* window = owner ? owner->findChild<THelpWindow*>(kWindowName, Qt::FindDirectChildrenOnly) : nullptr;
   if (!window) window = new THelpWindow(owner);
-  window->OpenDocument(document);
+  // Asked for help, the user gets a window either way: with nothing to
+  // show it says so.
+  if (document.isEmpty())
+    window->ShowNoHelp();
+  else
+    window->OpenDocument(document);
   window->show();
   window->raise();
   window->activateWindow();
-  return true;
+  return !document.isEmpty();
 }

@@ -17,6 +17,8 @@ class THelpWindow : public QWidget {
 
   // Shows the document (a file path); false when the file does not exist.
   bool OpenDocument(const QString& AFileName);
+  // No document: a line in the current language saying there is no help.
+  void ShowNoHelp();
   QTextBrowser* Browser() const { return FBrowser; }
 
  protected:
@@ -33,5 +35,6 @@ class THelpWindow : public QWidget {
 QString ResolveHelpDocument(const QString& AHelpFile);
 
 // Opens the help window of the owner's window on the document (one window per
-// owner, raised again when already open); false when there is no help to show.
+// owner, raised again when already open). With no help to show the window
+// says so, and the result is false.
 bool ShowHelpWindow(QWidget* AOwner, const QString& AHelpFile);

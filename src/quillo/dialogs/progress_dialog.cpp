@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QProgressBar>
+#include <utility>
 
 #include "engine/base_cleaner.h"
 #include "localisation/app_fonts.h"
@@ -123,7 +124,9 @@ void TfrmZKRProgress::FitLeftFilesLine() {
 
 void TfrmZKRProgress::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
-  Timer.start();
+  // Shown again (restored after a minimise, brought back over the main
+  // window): the work has started already or will from the running timer.
+  if (!FStarted) Timer.start();
   RefreshMultiLangs();
 }
 
@@ -132,6 +135,7 @@ void TfrmZKRProgress::TimerTimer() {
   // Off before the work: the work pumps messages, and a second tick must
   // not start it again.
   Timer.stop();
+  FStarted = true;
   DoStart();
 }
 
@@ -140,9 +144,13 @@ void TfrmZKRProgress::DoStart() {
 }
 
 void TfrmZKRProgress::btnCancelClick() {
+  if (CancelAllowed()) Close();
+}
+
+bool TfrmZKRProgress::CancelAllowed() {
   bool allow = true;
   if (OnCancel) OnCancel(this, allow);
-  if (allow) Close();
+  return allow;
 }
 
 void TfrmZKRProgress::Close() {
@@ -150,13 +158,9 @@ void TfrmZKRProgress::Close() {
   close();
 }
 
-// A close from the window system goes the way of the button.
+// A close from the window system goes the way of the button. Its answer
+// decides this close: a second close from inside this one would be ignored.
 void TfrmZKRProgress::closeEvent(QCloseEvent* AEvent) {
-  if (FCloseAllowed) {
-    FCloseAllowed = false;
-    AEvent->accept();
-    return;
-  }
-  AEvent->ignore();
-  btnCancelClick();
+  const bool allowed = std::exchange(FCloseAllowed, false) || CancelAllowed();
+  AEvent->setAccepted(allowed);
 }

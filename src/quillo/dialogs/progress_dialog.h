@@ -59,6 +59,8 @@ class TfrmZKRProgress : public QWidget {
   void BuildControls();
   void TimerTimer();
   void btnCancelClick();
+  // Asks OnCancel whether the dialog may close now.
+  bool CancelAllowed();
   void DoStart();
   void FitLeftFilesLine();
 
@@ -73,4 +75,6 @@ class TfrmZKRProgress : public QWidget {
   quint32 FCommand = 0;
   TZKRBaseCleaner* FQuillo = nullptr;
   bool FCloseAllowed = false;
+  // The work runs once per dialog, however often it is shown.
+  bool FStarted = false;
 };

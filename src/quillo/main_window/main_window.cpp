@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTreeView>
+#include <functional>
 
 #include "engine/app_categories.h"
 #include "engine/app_cleaner.h"
@@ -24,6 +25,7 @@
 #include "quillo/common/art.h"
 #include "quillo/dialogs/help_window.h"
 #include "quillo/common/link_layout.h"
+#include "quillo/page_run/page_work.h"
 #include "quillo/common/ui_font.h"
 #include "util/folder_utils.h"
 #include "util/run_program.h"
@@ -51,6 +53,14 @@ QString KarbinProgram() {
 #else
   return ProgramFolder() + QStringLiteral("Karbin");
 #endif
+}
+
+// A page's button or link: nothing while a page's scan or clean runs, which
+// the action would otherwise enter from under its loop.
+std::function<void(QObject*)> PageAction(std::function<void()> AAction) {
+  return [AAction = std::move(AAction)](QObject*) {
+    if (!TPageWork::IsRunning()) AAction();
+  };
 }
 
 }  // namespace
@@ -105,11 +115,11 @@ void TfrmZKR::FormCreate() {
   btnAppTab->OnClick = [this](QObject*) { ChangePage(TPage::tabApp); };
   btnExtTab->OnClick = [this](QObject*) { ChangePage(TPage::tabExt); };
   imgStartPageAdvs->OnClick = [this](QObject*) { imgStartPageAdvsClick(); };
-  btnAppScan->OnClick = [this](QObject*) { actAppScanExecute(); };
-  btnAppClean->OnClick = [this](QObject*) { actAppCleanExecute(); };
-  lblAppSelectAll->OnClick = [](QObject*) { if (AppTab) AppTab->SelectAll(); };
-  lblAppSelectNone->OnClick = [](QObject*) { if (AppTab) AppTab->SelectNone(); };
-  lblAppRecommended->OnClick = [](QObject*) { if (AppTab) AppTab->SelectRecommended(); };
+  btnAppScan->OnClick = PageAction([this] { actAppScanExecute(); });
+  btnAppClean->OnClick = PageAction([this] { actAppCleanExecute(); });
+  lblAppSelectAll->OnClick = PageAction([] { if (AppTab) AppTab->SelectAll(); });
+  lblAppSelectNone->OnClick = PageAction([] { if (AppTab) AppTab->SelectNone(); });
+  lblAppRecommended->OnClick = PageAction([] { if (AppTab) AppTab->SelectRecommended(); });
   QObject::connect(actHelpHelpFile, &QAction::triggered, this, [this] { actHelpHelpFileExecute(); });
   QObject::connect(actHelpTechnicalSupport, &QAction::triggered, this,
                    [] { RunProgram(AppLanguages.URLTechnicalSupportEmail(), QString(), 1); });
@@ -132,10 +142,10 @@ void TfrmZKR::BindExtPage() {
     ExtTab->SetQuillo(FExtCleaner);
     ExtTab->ReinitOptVT();
   }
-  btnExtScan->OnClick = [this](QObject*) { actExtScanExecute(); };
-  btnExtClean->OnClick = [this](QObject*) { actExtCleanExecute(); };
-  lblExtSelectAll->OnClick = [](QObject*) { if (ExtTab) ExtTab->SelectAll(); };
-  lblExtSelectNone->OnClick = [](QObject*) { if (ExtTab) ExtTab->SelectNone(); };
+  btnExtScan->OnClick = PageAction([this] { actExtScanExecute(); });
+  btnExtClean->OnClick = PageAction([this] { actExtCleanExecute(); });
+  lblExtSelectAll->OnClick = PageAction([] { if (ExtTab) ExtTab->SelectAll(); });
+  lblExtSelectNone->OnClick = PageAction([] { if (ExtTab) ExtTab->SelectNone(); });
 }
 
 void TfrmZKR::showEvent(QShowEvent* AEvent) {
@@ -155,11 +165,31 @@ void TfrmZKR::CMVisibleChanged() {
 }
 
 // The extension page's working rules go into the options before the
-// options file is written.
+// options file is written. Not while a page works: its lists and cleaners
+// belong to this window.
 void TfrmZKR::closeEvent(QCloseEvent* AEvent) {
+  if (TPageWork::IsRunning()) {
+    AEvent->ignore();
+    TPageWork::ShowDialog();
+    return;
+  }
   if (ExtTab) ExtTab->ClearOptVT();
   MainWindow = nullptr;
   AEvent->accept();
+}
+
+// Restored while a page works (its dialog went down with it, or was hidden
+// by its own button): the dialog comes back in front of this window.
+void TfrmZKR::changeEvent(QEvent* AEvent) {
+  QWidget::changeEvent(AEvent);
+  if (AEvent->type() == QEvent::WindowStateChange && !isMinimized() && TPageWork::IsRunning())
+    TPageWork::ShowDialog();
+}
+
+void TfrmZKR::StoreWorkingRules() {
+  if (!ExtTab) return;
+  ExtTab->ClearOptVT();
+  ExtTab->ReinitOptVT();
 }
 
 void TfrmZKR::RefreshMultiLangs() {

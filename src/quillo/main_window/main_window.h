@@ -38,6 +38,8 @@ class TfrmZKR : public QWidget {
   enum class TPage { tabApp, tabExt };
   void ChangePage(TPage ATab);
   void LoadLangMenuItems();
+  // The extension page's working rules into the options; the page stays.
+  void StoreWorkingRules();
 
   TZKRAppCleaner* AppCleaner() const { return FAppCleaner; }
   TfrmAbout* AboutWindow() const { return FAboutWindow; }
@@ -85,6 +87,7 @@ class TfrmZKR : public QWidget {
  protected:
   void showEvent(QShowEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
+  void changeEvent(QEvent* AEvent) override;
 
  private:
   void BuildControls();

@@ -5,6 +5,7 @@
 #include "options/app_options.h"
 #include "quillo/globals/global_objects.h"
 #include "quillo/page_run/left_files.h"
+#include "quillo/page_run/page_work.h"
 #include "util/file_time.h"
 #include "util/format_size.h"
 #include "widgets/windows/do_modal.h"
@@ -16,6 +17,8 @@ QWidget* ModalOwner(QWidget* APageControl) { return APageControl ? APageControl-
 
 void RunProgressDialog(TfrmZKRProgress*& ioForm, QWidget* AOwner, quint32 ACommand, TZKRBaseCleaner* ACleaner,
                        std::function<void()> AStart, TfrmZKRProgress::TVarBooleanEvent ACancel) {
+  // One page work at a time: a second one would run inside the first.
+  if (TPageWork::IsRunning()) return;
   if (!ioForm) ioForm = new TfrmZKRProgress;
   ioForm->SetCommand(ACommand);
   ioForm->OnStart = [AStart = std::move(AStart)](QObject*) { AStart(); };
@@ -25,6 +28,7 @@ void RunProgressDialog(TfrmZKRProgress*& ioForm, QWidget* AOwner, quint32 AComma
     delete ioForm;
     ioForm = nullptr;
   });
+  const TPageWork work(ioForm);
   ShowModalChild(ioForm, AOwner, true);
 }
 

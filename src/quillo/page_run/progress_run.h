@@ -18,7 +18,8 @@ QWidget* ModalOwner(QWidget* APageControl);
 // Makes the dialog if there is none, shows it modally over AOwner
 // for one scan or clean (ACommand), and frees and empties it afterwards,
 // whatever happens. AStart runs from the dialog's timer; ACancel answers its
-// button.
+// button. Returns only after the work has returned, and does nothing while
+// another page work runs (TPageWork).
 void RunProgressDialog(TfrmZKRProgress*& ioForm, QWidget* AOwner, quint32 ACommand, TZKRBaseCleaner* ACleaner,
                        std::function<void()> AStart, TfrmZKRProgress::TVarBooleanEvent ACancel);
 

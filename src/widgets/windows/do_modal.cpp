@@ -19,7 +19,7 @@ TDoModal::TDoModal(QWidget* AChild, QWidget* AParent) : FParentForm(AParent), FC
 
 TDoModal::~TDoModal() {
   if (FChildForm) FChildForm->removeEventFilter(this);
-  RestoreParent();
+  ReleaseParentInput();
   UnregisterParent();
 }
 
@@ -51,12 +51,14 @@ int TDoModal::Run(bool ACenter) {
   FChildForm->activateWindow();
   // Input to the parent is filtered out rather than the parent disabled.
   QCoreApplication::instance()->installEventFilter(this);
+  FHoldsParentInput = true;
   RegisterParent();
   // Other windows keep painting and timers keep firing meanwhile. The loop
   // ends when the child hides or is destroyed, or the application quits.
   connect(FChildForm, &QObject::destroyed, &FLoop, &QEventLoop::quit);
   connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &FLoop, &QEventLoop::quit);
   if (FChildForm && FChildForm->isVisible() && !QCoreApplication::closingDown()) FLoop.exec();
+  ReleaseParentInput();
   return ModalResult();
 }
 
@@ -93,30 +95,51 @@ bool TDoModal::IsParentInput(QObject* AReceiver, QEvent* AEvent) const {
   return widget && FParentForm && widget->window() == FParentForm;
 }
 
+// Work may run inside the loop (a timer of the child starts it) and keep
+// running after the child hid: the parent takes input again only when the
+// display returns, so nothing reaches the parent under that work.
 bool TDoModal::eventFilter(QObject* AWatched, QEvent* AEvent) {
-  if (FHasAttachParentProc && IsParentInput(AWatched, AEvent)) return true;
-  if (FHasAttachParentProc && AWatched == FParentForm &&
-      AEvent->type() == QEvent::WindowActivate && FChildForm) {
+  if (FHoldsParentInput && IsParentInput(AWatched, AEvent)) return true;
+  if (FHoldsParentInput && AWatched == FParentForm && AEvent->type() == QEvent::Close) {
+    // The window system's close of the parent (its frame, the task bar)
+    // waits for the child like any other input.
+    AEvent->ignore();
+    if (FHasAttachParentProc) BringChildForward();
+    return true;
+  }
+  if (FHasAttachParentProc && AWatched == FParentForm && AEvent->type() == QEvent::WindowActivate) {
     // The window system let the parent come forward: the child stays on top.
-    FChildForm->raise();
-    FChildForm->activateWindow();
+    BringChildForward();
     return false;
   }
-  if (AWatched == FChildForm && AEvent->type() == QEvent::Hide) {
-    // Give the parent back before the window system picks the next active
-    // window.
-    RestoreParent();
+  // Minimising the child hides it only spontaneously: it is still shown.
+  if (AWatched == FChildForm && AEvent->type() == QEvent::Hide && !FChildForm->isVisible()) {
+    // Give the parent the foreground before the window system picks the
+    // next active window.
+    GiveParentForeground();
     FLoop.quit();
   }
   return false;
 }
 
-void TDoModal::RestoreParent() {
+void TDoModal::BringChildForward() {
+  if (!FChildForm) return;
+  if (FChildForm->isMinimized()) FChildForm->showNormal();
+  FChildForm->raise();
+  FChildForm->activateWindow();
+}
+
+void TDoModal::GiveParentForeground() {
   if (!FHasAttachParentProc) return;
   FHasAttachParentProc = false;
+  if (FParentForm) ForceForegroundWindow(FParentForm);
+}
+
+void TDoModal::ReleaseParentInput() {
+  GiveParentForeground();
+  if (!FHoldsParentInput) return;
+  FHoldsParentInput = false;
   QCoreApplication::instance()->removeEventFilter(this);
-  if (!FParentForm) return;
-  ForceForegroundWindow(FParentForm);
 }
 
 void TDoModal::RegisterParent() {

@@ -6,11 +6,14 @@
 #include <QWidget>
 
 // Shows a child window modally over its parent without the toolkit's modal
-// loop: the parent refuses input while the child is shown and takes it
-// again, and is brought to the front, the moment the child hides, so the
-// window system never activates some other window in between. The parent is
-// not disabled: its controls keep their look instead of greying out for as
-// long as the child is up. One child per parent.
+// loop: the parent refuses input (and a close) until the display returns,
+// which is only after whatever runs inside it has returned. The moment the
+// child hides, the parent is brought to the front, so the window system never
+// activates some other window in between; while the child is shown,
+// activating the parent brings the child forward (restored when minimised). A
+// minimised child is still shown: minimising does not end the display. The
+// parent is not disabled: its controls keep their look instead of greying out
+// for as long as the child is up. One child per parent.
 //
 // The child's modal result is its window modal result (modal_result.h), or
 // for a dialog ended by done() the dialog's result.
@@ -34,14 +37,19 @@ class TDoModal : public QObject {
  private:
   int Run(bool ACenter);
   bool IsParentInput(QObject* AReceiver, QEvent* AEvent) const;
-  void RestoreParent();
+  void BringChildForward();
+  void GiveParentForeground();
+  void ReleaseParentInput();
   void RegisterParent();
   void UnregisterParent();
   int ModalResult() const;
 
   QPointer<QWidget> FParentForm;
   QPointer<QWidget> FChildForm;
+  // The child is shown: the parent's activation brings it forward.
   bool FHasAttachParentProc = false;
+  // The parent refuses input: from the showing until the display returns.
+  bool FHoldsParentInput = false;
   QEventLoop FLoop;
 };
 

@@ -28,14 +28,41 @@ fail() {
 }
 step() { echo "-- $*"; }
 
-# Runs a command every 0.1 s until it succeeds, at most 10 s.
-wait_for() {
-  for _ in $(seq 100); do
+# Runs a command every 0.1 s until it succeeds, at most $1 seconds.
+wait_long() {
+  local seconds=$1
+  shift
+  for _ in $(seq $((seconds * 10))); do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
   echo "timed out: $*" >&2
   return 1
+}
+
+# The same, at most 10 s.
+wait_for() { wait_long 10 "$@"; }
+
+# $2 files of one byte each in folders of a thousand below $1: a page's work
+# that lasts a few seconds.
+make_temp_files() {
+  python3 - "$1" "$2" <<'PY'
+import os, sys
+folder, count = sys.argv[1], int(sys.argv[2])
+for i in range(count):
+    sub = os.path.join(folder, "d%03d" % (i // 1000))
+    os.makedirs(sub, exist_ok=True)
+    with open(os.path.join(sub, "f%d.tmp" % i), "wb") as f:
+        f.write(b"x")
+PY
+}
+
+# The program folder PROG below WORK with the language $1, and the private
+# user folders.
+prepare_program() {
+  PROG=$WORK/prog
+  make_program_folder "$BIN_DIR" "$PROG" "$1"
+  use_private_user_folders
 }
 
 # A program folder of its own: the real binary with its packs and pictures,
