@@ -1,7 +1,9 @@
 #include "suite/application_command.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QIODevice>
+#include <QThread>
 #include <cstdio>
 
 #include "suite/single_instance.h"
@@ -26,6 +28,17 @@ void ReadInstanceRecord(const QByteArray& ARecord, quint32& oWnd, quint32& oInst
   in.setByteOrder(QDataStream::LittleEndian);
   in >> oWnd >> oInstance;
   if (in.status() != QDataStream::Ok) oWnd = oInstance = 0;
+}
+
+// A copy that dies closes its socket a moment before its lock goes: the
+// lock is tried again for a short while before the copy counts as alive.
+bool AcquireWithin(TSingleInstance& AInstance, int AWaitMs) {
+  const QDeadlineTimer deadline(AWaitMs);
+  while (!AInstance.TryAcquire()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(20);
+  }
+  return true;
 }
 
 }  // namespace
@@ -64,7 +77,7 @@ void TZunApplicationCommand::ActivateExistingInstance() {
 // The running copy ended while this one waited for it (its lock went with
 // it): this copy starts in its place rather than leaving the user with none.
 bool TZunApplicationCommand::TakeOverFromVanishedInstance() {
-  if (!FInstance || !FInstance->TryAcquire()) return false;
+  if (!FInstance || !AcquireWithin(*FInstance, kTakeOverGraceMs)) return false;
   FIsExistInstance = false;
   FWndHandle = FInstanceHandle = 0;
   FStarted = InitializeApplication();

@@ -41,6 +41,8 @@ class TZunApplicationCommand {
   // How long a later copy waits for the running one, which may still be
   // loading when the later one starts.
   static constexpr int kWaitForInstanceMs = 5000;
+  // How long a copy whose answer broke off waits for its lock to go.
+  static constexpr int kTakeOverGraceMs = 1000;
 
  protected:
   // True when this process started the application itself.
