@@ -9,12 +9,7 @@
 # helpers' folder as arguments.
 set -euo pipefail
 
-BIN_DIR=$(readlink -f "$1")
-HELPERS=$(readlink -f "$2")
-WORK=$(mktemp -d)
-HERE=$(dirname "$(readlink -f "$0")")
-. "$HERE/../../quillo/e2e/quillo_driver.sh"
-. "$HERE/karbin_driver.sh"
+. "$(dirname "$(readlink -f "$0")")/karbin_test_setup.sh" "$1" "$2"
 
 fail() {
   echo "FAIL: $*" >&2

@@ -7,12 +7,7 @@
 #     tests/karbin/e2e/test_karbin_monkey.sh build/bin build/tests
 set -euo pipefail
 
-BIN_DIR=$(readlink -f "$1")
-HELPERS=$(readlink -f "$2")
-WORK=$(mktemp -d)
-HERE=$(dirname "$(readlink -f "$0")")
-. "$HERE/../../quillo/e2e/quillo_driver.sh"
-. "$HERE/karbin_driver.sh"
+. "$(dirname "$(readlink -f "$0")")/karbin_test_setup.sh" "$1" "$2"
 
 PROG=$WORK/prog
 make_karbin_folder "$BIN_DIR" "$PROG"
