@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Folders with awkward names through the settings dialog and the extension
 # page's scan-paths rule: "/", a folder with a bar and one not made yet are
-# added, one with a semicolon is refused; clicking the read-only rule and
+# added, one with a semicolon is refused, and they stay through a minimise
+# and restore of the dialog; clicking the read-only rule and
 # clicking away rewrites nothing; the options file then holds exactly the
 # folders added, ticked.
 # Started by run_with_window_manager.sh with the program folder as argument.
@@ -30,6 +31,14 @@ TEXT=$(warning_text)
 [[ "$TEXT" == *"Invalid path."* ]] || fail "no invalid-path warning for a semicolon: $TEXT"
 add_ticked "$WORK/bar|True"
 add_ticked "$WORK/not made yet"
+
+step "minimise the dialog and bring it back: what is not applied yet stays"
+xdotool windowminimize --sync "$SETTINGS"
+wait_for sh -c "! xdotool search --onlyvisible --name '^Settings\$' | grep -q ." || fail "the dialog did not go"
+xdotool windowactivate "$SETTINGS" 2>/dev/null || true
+wait_for window_of Settings || fail "the dialog did not come back"
+SETTINGS=$(window_of Settings)
+sleep 0.5
 
 click_apply
 wait_settings_closed
