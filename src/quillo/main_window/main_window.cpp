@@ -264,7 +264,7 @@ void TfrmZKR::actAppScanExecute() {
 
 void TfrmZKR::actAppCleanExecute() {
   const TBusyCursor busy(this);  // from the question on, as the status is refreshed before it goes
-  const bool yes = ShowMessageBox(this, STR_ZKRForm_0, STR_Question, 0, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const bool yes = AskToClean();
   const auto restoreAfterwards = qScopeGuard([this] { RefreshStatus(); });
   if (yes && AppTab) AppTab->Clean();
 }
@@ -273,11 +273,15 @@ void TfrmZKR::actExtScanExecute() {
   if (ExtTab) ExtTab->Scan();
 }
 
-// The same question as on the application page: rules that reach across
-// folders make a clean without one too easy to start by mistake. The status
-// line shows the new clean time.
+// Both pages ask before a clean: rules that reach across folders make a
+// clean without a question too easy to start by mistake.
+bool TfrmZKR::AskToClean() {
+  return ShowMessageBox(this, STR_ZKRForm_0, STR_Question, 0, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// The status line shows the new clean time.
 void TfrmZKR::actExtCleanExecute() {
-  if (ShowMessageBox(this, STR_ZKRForm_0, STR_Question, 0, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (!AskToClean()) return;
   if (ExtTab) ExtTab->Clean();
   RefreshStatus();
 }

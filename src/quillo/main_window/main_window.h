@@ -107,6 +107,7 @@ class TfrmZKR : public QWidget {
   void actAppCleanExecute();
   void actExtScanExecute();
   void actExtCleanExecute();
+  bool AskToClean();
   void BindExtPage();
   void imgStartPageAdvsClick();
   void LangMenuItemClick(int APosition);
