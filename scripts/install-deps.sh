@@ -13,6 +13,9 @@ PACKAGES=(
   osslsigncode librsvg2-bin libxml2-utils desktop-file-utils
   hyperfine time
   fd-find strace
+  lintian appstream man-db systemd
+  weston qt6-wayland
+  at-spi2-core dbus-x11 python3-pyatspi gir1.2-atspi-2.0
 )
 
 # One query for all packages; a package dpkg does not know is missing too.
