@@ -5,6 +5,8 @@
 #include "cli/confirm_prompt.h"
 #include "cli/json_report.h"
 #include "cli/program_folder.h"
+#include "cli/schedule_command.h"
+#include "cli/schedule_record.h"
 #include "cli/scan_runner.h"
 #include "cli/stop_signal.h"
 #include "cli/terminal_progress.h"
@@ -95,6 +97,15 @@ bool ConfirmClean(const CliOptions& cli, const ScanReport& report, StopSignal& s
   return Confirm(STR_ZKRForm_0, stop);
 }
 
+// A clean the timer started keeps its totals for "quillo-cli schedule".
+void RecordIfScheduled(const CleanResult& clean) {
+  if (!IsScheduledRun()) return;
+  const ScheduledResult result{QDateTime::currentDateTimeUtc(), clean.deletedFiles, clean.deletedBytes,
+                               clean.FilesStillThere(), clean.stopped};
+  if (!WriteScheduledResult(result))
+    Complain(QStringLiteral("the result could not be recorded in %1").arg(ScheduledResultFile()));
+}
+
 int RunClean(const CliOptions& cli, LoadedOptions& loaded, const TAppConfigs& configs) {
   StopSignal stop;
   TerminalProgress progress;
@@ -112,6 +123,7 @@ int RunClean(const CliOptions& cli, LoadedOptions& loaded, const TAppConfigs& co
   }
 
   const CleanResult clean = RunClean(report, cli.list, stop, progress);
+  RecordIfScheduled(clean);
   const bool stored = clean.deletedFiles > 0 && loaded.StoreLastCleanTime();
 
   if (cli.json) {
@@ -137,6 +149,7 @@ int RunCli(const QStringList& args) {
     std::fputs(UsageText().toUtf8().constData(), stdout);
     return kExitDone;
   }
+  if (cli.command == CliCommand::Schedule) return RunSchedule(cli);
   // Checked before anything is scanned: a script that forgot --yes learns it
   // at once, and nothing is deleted without an answer.
   if (cli.command == CliCommand::Clean && !cli.yes && ::isatty(STDIN_FILENO) != 1)
@@ -149,7 +162,8 @@ int RunCli(const QStringList& args) {
     case CliCommand::Categories: return RunCategories(cli, loaded);
     case CliCommand::Scan: return RunScan(cli, loaded, configs);
     case CliCommand::Clean: return RunClean(cli, loaded, configs);
-    case CliCommand::Help: break;
+    case CliCommand::Help:
+    case CliCommand::Schedule: break;
   }
   return kExitDone;
 }

@@ -31,22 +31,34 @@ struct OptionSpec {
   bool forScan;        // scan and clean
   bool forCategories;  // the categories command
   bool forCleanOnly;
+  bool forSchedule;    // the selection of a schedule
 };
 
 constexpr std::array<OptionSpec, 13> kOptionSpecs = {{
-    {u"--categories", OptionKind::Value, true, false, false},
-    {u"--recommended", OptionKind::Flag, true, false, false},
-    {u"--all", OptionKind::Flag, true, false, false},
-    {u"--ext", OptionKind::Flag, true, false, false},
-    {u"--dir", OptionKind::Value, true, false, false},
-    {u"--ext-entry", OptionKind::Value, true, false, false},
-    {u"--attr", OptionKind::Value, true, false, false},
-    {u"--ignore-days", OptionKind::Value, true, false, false},
-    {u"--list", OptionKind::Flag, true, false, false},
-    {u"--json", OptionKind::Flag, true, true, false},
-    {u"--yes", OptionKind::Flag, true, false, true},
-    {u"-y", OptionKind::Flag, true, false, true},
-    {u"--help", OptionKind::Flag, true, true, false},
+    {u"--categories", OptionKind::Value, true, false, false, true},
+    {u"--recommended", OptionKind::Flag, true, false, false, true},
+    {u"--all", OptionKind::Flag, true, false, false, true},
+    {u"--ext", OptionKind::Flag, true, false, false, true},
+    {u"--dir", OptionKind::Value, true, false, false, true},
+    {u"--ext-entry", OptionKind::Value, true, false, false, true},
+    {u"--attr", OptionKind::Value, true, false, false, true},
+    {u"--ignore-days", OptionKind::Value, true, false, false, true},
+    {u"--list", OptionKind::Flag, true, false, false, false},
+    {u"--json", OptionKind::Flag, true, true, false, false},
+    {u"--yes", OptionKind::Flag, true, false, true, false},
+    {u"-y", OptionKind::Flag, true, false, true, false},
+    {u"--help", OptionKind::Flag, true, true, false, true},
+}};
+
+struct PeriodWord {
+  const char16_t* word;
+  SchedulePeriod period;
+};
+constexpr std::array<PeriodWord, 4> kPeriodWords = {{
+    {u"daily", SchedulePeriod::Daily},
+    {u"weekly", SchedulePeriod::Weekly},
+    {u"monthly", SchedulePeriod::Monthly},
+    {u"off", SchedulePeriod::Off},
 }};
 
 const OptionSpec* FindOption(QStringView name) {
@@ -60,6 +72,7 @@ bool AllowedFor(const OptionSpec& spec, CliCommand command) {
     case CliCommand::Categories: return spec.forCategories;
     case CliCommand::Scan: return spec.forScan && !spec.forCleanOnly;
     case CliCommand::Clean: return spec.forScan;
+    case CliCommand::Schedule: return spec.forSchedule;
     case CliCommand::Help: return false;
   }
   return false;
@@ -69,6 +82,7 @@ std::optional<CliCommand> CommandNamed(const QString& name) {
   if (name == u"categories") return CliCommand::Categories;
   if (name == u"scan") return CliCommand::Scan;
   if (name == u"clean") return CliCommand::Clean;
+  if (name == u"schedule") return CliCommand::Schedule;
   if (name == u"help" || name == u"--help" || name == u"-h") return CliCommand::Help;
   return std::nullopt;
 }
@@ -81,6 +95,8 @@ public:
   // Empty on success, else the usage error.
   QString Apply(const OptionSpec& spec, const QString& value) {
     const QStringView name(spec.name);
+    if (spec.forSchedule && name != u"--dir")
+      options_.selectionArgs.append(spec.kind == OptionKind::Value ? name.toString() + u'=' + value : name.toString());
     if (name == u"--categories") {
       const QString error = SetSource(CategorySource::Listed, name);
       return error.isEmpty() ? ParseIds(value) : error;
@@ -144,6 +160,7 @@ private:
     if (value.isEmpty()) return QStringLiteral("--dir needs a folder");
     dir.path = AbsoluteCleanPath(value, currentFolder_);
     options_.overrides.dirs.push_back(dir);
+    options_.selectionArgs.append(QStringLiteral("--dir=") + dir.path + (dir.includeSub ? QString() : kNoSubSuffix));
     return {};
   }
 
@@ -174,6 +191,28 @@ private:
 };
 
 CliParseResult Failure(const QString& error) { return {std::nullopt, error}; }
+
+// The period word after "schedule", when there is one; the index of the
+// first option after it.
+std::optional<qsizetype> ParsePeriod(const QStringList& args, CliOptions& options, QString& error) {
+  if (args.size() < 2 || args[1].startsWith(u'-')) return 1;
+  for (const PeriodWord& word : kPeriodWords)
+    if (args[1] == QStringView(word.word)) {
+      options.period = word.period;
+      return 2;
+    }
+  error = QStringLiteral("schedule: \"%1\" is none of daily, weekly, monthly and off").arg(args[1]);
+  return std::nullopt;
+}
+
+// A selection belongs only after a period that sets a schedule.
+QString CheckSchedule(const CliOptions& options) {
+  const bool sets = options.period != SchedulePeriod::Show && options.period != SchedulePeriod::Off;
+  if (sets || options.selectionArgs.isEmpty()) return {};
+  return options.period == SchedulePeriod::Off
+             ? QStringLiteral("schedule off takes no selection")
+             : QStringLiteral("schedule: give daily, weekly or monthly before the selection");
+}
 
 }  // namespace
 
@@ -221,8 +260,16 @@ CliParseResult ParseCliArgs(const QStringList& args, const QString& currentFolde
     return {options, {}};
   }
 
+  qsizetype first = 1;
+  if (*command == CliCommand::Schedule) {
+    QString error;
+    const std::optional<qsizetype> next = ParsePeriod(args, options, error);
+    if (!next) return Failure(error);
+    first = *next;
+  }
+
   Parser parser(options, currentFolder);
-  for (qsizetype i = 1; i < args.size(); ++i) {
+  for (qsizetype i = first; i < args.size(); ++i) {
     const QString& arg = args[i];
     const qsizetype eq = arg.startsWith(u"--") ? arg.indexOf(u'=') : -1;
     const QString name = eq < 0 ? arg : arg.left(eq);
@@ -245,6 +292,8 @@ CliParseResult ParseCliArgs(const QStringList& args, const QString& currentFolde
     if (const QString error = parser.Apply(*spec, value); !error.isEmpty()) return Failure(error);
   }
   if (const QString error = parser.Finish(); !error.isEmpty()) return Failure(error);
+  if (*command == CliCommand::Schedule)
+    if (const QString error = CheckSchedule(options); !error.isEmpty()) return Failure(error);
   return {options, {}};
 }
 
@@ -256,8 +305,13 @@ QString UsageText() {
       "  categories [--json]   list the categories and the folders they read here\n"
       "  scan [OPTIONS]        show what would be cleaned\n"
       "  clean [OPTIONS]       delete it (asks first; --yes for scripts)\n"
+      "  schedule daily|weekly|monthly [SELECTION]\n"
+      "                        clean with that selection at that interval, by a\n"
+      "                        systemd user timer (replaces an earlier schedule)\n"
+      "  schedule off          remove the schedule\n"
+      "  schedule              show the schedule and the last scheduled run\n"
       "\n"
-      "Selection (scan and clean):\n"
+      "Selection (scan, clean and schedule):\n"
       "  --categories LIST     category ids, comma-separated (e.g. 0,1,2; 10 = --ext)\n"
       "  --recommended         categories 0, 1 and 2\n"
       "  --all                 categories 0 to 9\n"
@@ -277,4 +331,10 @@ QString UsageText() {
       "Exit status: 0 done, 1 some files were left, 2 usage error, 130 stopped by Ctrl-C.\n"
       "QUILLO_PROGRAM_FOLDER=DIR reads Config/ and data/ from DIR instead of the\n"
       "program's own folder.\n");
+}
+
+QString PeriodName(SchedulePeriod period) {
+  for (const PeriodWord& word : kPeriodWords)
+    if (word.period == period) return QString::fromUtf16(word.word);
+  return {};
 }

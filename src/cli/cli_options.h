@@ -7,7 +7,10 @@
 #include <optional>
 #include <vector>
 
-enum class CliCommand { Help, Categories, Scan, Clean };
+enum class CliCommand { Help, Categories, Scan, Clean, Schedule };
+
+// What "schedule" does: show the schedule, remove it, or set it.
+enum class SchedulePeriod { Show, Off, Daily, Weekly, Monthly };
 
 // Which application-file categories a scan or clean covers.
 enum class CategorySource {
@@ -43,6 +46,10 @@ struct CliOptions {
   bool list = false;
   bool json = false;
   bool yes = false;
+  SchedulePeriod period = SchedulePeriod::Show;
+  // The selection options as "--name" or "--name=value" words, --dir paths
+  // made absolute: what a later run needs to scan the same things.
+  QStringList selectionArgs;
 };
 
 struct CliParseResult {
@@ -55,6 +62,9 @@ struct CliParseResult {
 CliParseResult ParseCliArgs(const QStringList& args, const QString& currentFolder);
 
 QString UsageText();
+
+// "daily", "weekly" or "monthly" of a period that sets a schedule.
+QString PeriodName(SchedulePeriod period);
 
 // A folder path made absolute against base and freed of ".", ".." and
 // repeated separators, by text only (nothing is resolved on disk).

@@ -15,6 +15,14 @@ QString HomeFolder();
 // The user's data folder: $XDG_DATA_HOME when it is an absolute path, else
 // ".local/share/" in the home folder; empty when there is no home folder.
 QString DataHomeFolder();
+// The user's settings and state folders, the same way: $XDG_CONFIG_HOME else
+// ".config/", $XDG_STATE_HOME else ".local/state/".
+QString ConfigHomeFolder();
+QString StateHomeFolder();
+// $XDG_RUNTIME_DIR when it is an absolute path, else empty.
+QString RuntimeFolder();
+// The running program file itself (the target of /proc/self/exe).
+QString ProgramFile();
 
 // Where the programs keep the files they write. A program folder the user
 // may write to (the build folder, a portable copy) keeps them beside the

@@ -38,7 +38,7 @@ QString XdgFolder(const char* variable, const QString& fallback) {
 QString SpecialFolderText(int csidl) {
   switch (csidl) {
     case CSIDL_INTERNET_CACHE: return XdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache/"));
-    case CSIDL_APPDATA: return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config/"));
+    case CSIDL_APPDATA: return ConfigHomeFolder();
     case CSIDL_RECENT: {
       const QString data = DataHomeFolder();
       return data.isEmpty() ? data : data + QStringLiteral("RecentDocuments/");
@@ -93,12 +93,23 @@ QString HomeFolder() {
 }
 
 QString DataHomeFolder() { return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share/")); }
+QString ConfigHomeFolder() { return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config/")); }
+QString StateHomeFolder() { return XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state/")); }
 
-QString ProgramFolder() {
+QString RuntimeFolder() {
+  const QString value = EnvPath("XDG_RUNTIME_DIR");
+  return value.startsWith(u'/') ? WithSeparator(value) : QString();
+}
+
+QString ProgramFile() {
   std::vector<char> buffer(PATH_MAX);
   const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
   if (n <= 0) return {};
-  const QString exe = NativeToText(QByteArrayView(buffer.data(), n));
+  return NativeToText(QByteArrayView(buffer.data(), n));
+}
+
+QString ProgramFolder() {
+  const QString exe = ProgramFile();
   return exe.left(exe.lastIndexOf(u'/') + 1);
 }
 
