@@ -33,11 +33,14 @@ CliTest::CliTest() : environment(QProcessEnvironment::systemEnvironment()) {
   program.Write(QStringLiteral("Config/Config.ini"), "[Quillo]\r\nTempMinAgeHours=0\r\n");
   environment.insert(QStringLiteral("TMPDIR"), tmp.Root());
   environment.insert(QStringLiteral("HOME"), home.Root());
-  for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+  // A private runtime folder too: no user service manager of the machine is seen.
+  for (const char* name : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
     const QString folder = home.Root() + QString::fromLatin1(name).toLower() + u'/';
     QDir().mkpath(folder);
     environment.insert(QString::fromLatin1(name), folder);
   }
+  QFile::setPermissions(environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QProcess* CliTest::Start(const QStringList& args) const {

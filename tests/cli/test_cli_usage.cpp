@@ -19,6 +19,13 @@ TEST_F(CliTest, UsageErrorsExitTwo) {
       {"scan", "--list=yes"},
       {"categories", "--list"},
       {"help", "scan"},
+      {"schedule", "hourly"},
+      {"schedule", "weekly", "--categories", "12"},
+      {"schedule", "weekly", "--dir", "/tmp"},
+      {"schedule", "weekly", "--yes"},  // the schedule adds it
+      {"schedule", "weekly", "--json"},
+      {"schedule", "--all"},           // a selection needs a period
+      {"schedule", "off", "--all"},
   };
   for (const QStringList& args : cases) {
     SCOPED_TRACE(args.join(u' ').toStdString());
@@ -27,6 +34,8 @@ TEST_F(CliTest, UsageErrorsExitTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     EXPECT_FALSE(run.err.isEmpty());
+    // Refused before anything is written: no unit, no options file.
+    EXPECT_FALSE(QFileInfo::exists(environment.value("XDG_CONFIG_HOME") + "systemd"));
   }
 }
 
@@ -34,6 +43,7 @@ TEST_F(CliTest, HelpExitsZero) {
   const CliRun run = Run({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.contains("Usage: quillo-cli"));
+  EXPECT_TRUE(run.out.contains("schedule daily|weekly|monthly [SELECTION]"));
 }
 
 // A script that forgot --yes gets a refusal, not a clean.
