@@ -26,7 +26,7 @@ void Line(std::FILE* out, const QString& text) {
 }
 
 QString CategoryLine(const CategoryResult& category) {
-  return Format(STR_ZKRForm_3, {FormatArg::Text(CategoryName(category.id).trimmed()),
+  return Format(ForCount(category.files, STR_ZKRForm_3, STR_ZKRForm_3_One), {FormatArg::Text(CategoryName(category.id).trimmed()),
                                 FormatArg::Int64(category.files),
                                 FormatArg::Text(FormatSize(category.bytes))});
 }
@@ -42,7 +42,7 @@ void WriteCategories(std::FILE* out, const ScanReport& report, bool list) {
 }
 
 void WriteScanTotals(std::FILE* out, const ScanReport& report) {
-  Line(out, Format(STR_ZKRForm_5, {FormatArg::Int64(report.TotalFiles()),
+  Line(out, Format(ForCount(report.TotalFiles(), STR_ZKRForm_5, STR_ZKRForm_5_One), {FormatArg::Int64(report.TotalFiles()),
                                    FormatArg::Text(FormatSize(report.TotalBytes()))}));
   if (report.kept > 0) Line(out, QStringLiteral("%1 recent or live files kept").arg(report.kept));
 }

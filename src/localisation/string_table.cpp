@@ -1,5 +1,7 @@
 #include "localisation/string_table.h"
 
+#include "util/format_size.h"
+
 // Defined before AppStringVars in this file, so they hold their texts when it
 // enrols them.
 #define STR_ROW(id, text) QString id = QStringLiteral(text);
@@ -7,6 +9,13 @@
 #undef STR_ROW
 
 QString STR_Upgrade = QStringLiteral("Upgrade");
+
+namespace {
+
+// Sizes below a kilobyte follow the loaded pack from the first call on.
+const bool kByteUnitsFollowThePack = (SetByteUnitFormats(&STR_Size_Bytes, &STR_Size_Byte), true);
+
+}  // namespace
 
 namespace {
 

@@ -17,6 +17,12 @@ inline constexpr int kAppStringCount = 0
 #undef STR_ROW
     ;
 
+// The text for a count: the singular form ("..._One") for exactly one, else
+// the plural one.
+inline const QString& ForCount(qint64 count, const QString& many, const QString& one) {
+  return count == 1 ? one : many;
+}
+
 // The title of the upgrade question; no pack translates it.
 extern QString STR_Upgrade;
 

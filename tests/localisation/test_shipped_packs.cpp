@@ -6,6 +6,8 @@
 #include "langs_fixture.h"
 #include "localisation/string_table.h"
 #include "profile/ini_file.h"
+#include "util/format_engine.h"
+#include "util/format_size.h"
 #include "string_table_guard.h"
 
 namespace {
@@ -95,4 +97,47 @@ TEST(ShippedPacks, FontFilesSetEveryFontIdToADefinedSpec) {
   }
   TZunIniFile file(kShipped + "/2052/QuilloFonts.ini");
   EXPECT_EQ(file.ReadSection("FontPropertyIDs").size(), 16);
+}
+
+// Every pack names the byte unit and gives the texts for a count of one:
+// singular where the language has one, and never the built-in plural.
+TEST(ShippedPacks, TranslateTheByteUnitAndCountsOfOne) {
+  struct Case {
+    qint32 id;
+    const char16_t* oneByte;
+    const char16_t* bytes;
+    const char16_t* oneFound;
+    const char16_t* oneLeft;
+    bool hasPlural;
+  };
+  const Case cases[] = {
+      {1033, u"1 byte", u"500 bytes", u"1 file found. [1 byte]", u"1 file was left: x.", true},
+      {1031, u"1 Byte", u"500 Bytes", u"1 Datei gefunden. [1 Byte]", u"1 Datei nicht gelöscht: x.", true},
+      {2052, u"1 字节", u"500 字节", u"已扫描出 1 个文件。[1 字节]", u"1 个文件未清理：x。", false},
+  };
+  StringTableGuard guard;
+  TestFonts fonts;
+  TAppMultiLangs manager("QuilloStrs.ini", kShipped, "/nonexistent/", AppStringVars, fonts.fonts);
+  ASSERT_TRUE(manager.Parse(""));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_TRUE(manager.LoadLanguageAt(manager.IndexOfLanguageID(c.id)));
+    EXPECT_EQ(FormatSize(1), QString::fromUtf16(c.oneByte));
+    EXPECT_EQ(FormatSize(500), QString::fromUtf16(c.bytes));
+    const FormatArg found[] = {FormatArg::Int(1), FormatArg::Text(FormatSize(1))};
+    EXPECT_EQ(FormatText(ForCount(1, STR_ZKRForm_5, STR_ZKRForm_5_One), found), QString::fromUtf16(c.oneFound));
+    const FormatArg left[] = {FormatArg::Int(1), FormatArg::Text("x")};
+    EXPECT_EQ(FormatText(ForCount(1, STR_ZKRProgressForm_4, STR_ZKRProgressForm_4_One), left),
+              QString::fromUtf16(c.oneLeft));
+    for (int i = 0; i < AppStringVars.Count(); ++i) {
+      const QString name = AppStringVars.GetName(i);
+      if (!name.endsWith(u"_One")) continue;
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_NE(AppStringVars.GetValue(i), guard.Saved()[i]);
+      int plural = 0;
+      while (plural < AppStringVars.Count() && AppStringVars.GetName(plural) != name.chopped(4)) ++plural;
+      ASSERT_LT(plural, AppStringVars.Count());
+      if (c.hasPlural) EXPECT_NE(AppStringVars.GetValue(i), AppStringVars.GetValue(plural));
+    }
+  }
 }

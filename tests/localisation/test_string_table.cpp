@@ -29,11 +29,11 @@ QStringList KeysOfSection(const QByteArray& bytes, const QString& section) {
 }  // namespace
 
 TEST(StringTable, EnrolsEveryIdOnceInTableOrder) {
-  ASSERT_EQ(kAppStringCount, 145);
-  ASSERT_EQ(AppStringVars.Count(), 145);
+  ASSERT_EQ(kAppStringCount, 154);
+  ASSERT_EQ(AppStringVars.Count(), 154);
   QSet<QString> names;
   for (int i = 0; i < AppStringVars.Count(); ++i) names.insert(AppStringVars.GetName(i));
-  EXPECT_EQ(names.size(), 145);
+  EXPECT_EQ(names.size(), 154);
   EXPECT_EQ(AppStringVars.GetName(0), "STR_Others_Advs_Hint");
   EXPECT_EQ(AppStringVars.GetName(22), "STR_Main_HelpMenu_HelpFile");
   EXPECT_EQ(AppStringVars.GetName(132), "STR_ZKRExtSettingForm_ExistFile");
@@ -73,7 +73,7 @@ TEST_F(LangsTest, SaveAfterEnglishWritesEveryKeyInTableOrder) {
   const QString fresh = tree.Path("fresh.ini");
   ASSERT_TRUE(manager.SaveToFile(fresh));
   TZunIniFile reread(fresh);
-  EXPECT_EQ(reread.ReadSection("StringRes").size(), 145);
+  EXPECT_EQ(reread.ReadSection("StringRes").size(), 154);
   QStringList all;
   for (int i = 0; i < AppStringVars.Count(); ++i) all << AppStringVars.GetName(i);
   EXPECT_EQ(reread.ReadSection("StringRes"), all);

@@ -5,8 +5,12 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include "engine/base_cleaner.h"
 #include "localisation/string_table.h"
 #include "quillo/dialogs/progress_dialog.h"
+#include "quillo/page_run/left_files.h"
+#include "quillo/page_run/progress_run.h"
+#include "shipped_pack.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
 
@@ -101,6 +105,48 @@ TEST(ProgressDialog, AfterTheWorkTheButtonReadsFinishedAndCloses) {
   EXPECT_EQ(dialog.Percentage(), 100);
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// A cleaner whose scan found given files, without scanning.
+class FoundCleaner : public TZKRBaseCleaner {
+public:
+  void Find(qint64 size) { AddFound(size); }
+};
+
+// With the English pack, one file reads "1 file found" and one byte "1 byte";
+// more keep the plural.
+TEST(ProgressDialog, CountsOfOneReadSingularInTheEnglishPack) {
+  const ShippedPack english(1033);
+  ASSERT_TRUE(english.Loaded());
+
+  struct Case {
+    quint32 command;
+    int files;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {TfrmZKRProgress::kScan, 1, "1 file found. [1 byte]"},
+      {TfrmZKRProgress::kScan, 2, "2 files found. [2 bytes]"},
+      {TfrmZKRProgress::kClean, 1, "1 file cleaned. [1 byte]"},
+      {TfrmZKRProgress::kClean, 3, "3 files cleaned. [3 bytes]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    FoundCleaner cleaner;
+    for (int i = 0; i < c.files; ++i) cleaner.Find(1);
+    cleaner.SetCleanTotalFilesCount(c.files);
+    cleaner.SetCleanTotalFilesSize(c.files);
+    TfrmZKRProgress dialog;
+    dialog.SetCommand(c.command);
+    dialog.SetQuillo(&cleaner);
+    TLeftFiles left;
+    left.Add(platform::DeleteResult::InUse);
+    ShowLeftFiles(dialog, left);
+    dialog.EndProgress();
+    EXPECT_TRUE(dialog.StatusLabel()->Caption().contains(QString::fromUtf8(c.shown)))
+        << dialog.StatusLabel()->Caption().toStdString();
+    EXPECT_EQ(dialog.LeftFiles().Value(), QStringLiteral("1 file was left: 1 in use."));
+  }
 }
 
 }  // namespace

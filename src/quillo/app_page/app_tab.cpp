@@ -212,7 +212,7 @@ void TZKRForm_AppTab::RefreshScanView(const QString& AFileName) {
 
 void TZKRForm_AppTab::SetCategoryTotals(int ACategory, int AFiles, qint64 ASize) {
   FModel.CategoryText(ACategory).Reload(
-      &STR_ZKRForm_3, {FormatArg::TextVariable(CategoryNameVar(FModel.CategoryBit(ACategory))),
+      &ForCount(AFiles, STR_ZKRForm_3, STR_ZKRForm_3_One), {FormatArg::TextVariable(CategoryNameVar(FModel.CategoryBit(ACategory))),
                        FormatArg::Int(AFiles), FormatArg::Text(FormatSize(ASize))});
   FModel.CategoryTextChanged(ACategory);
 }

@@ -105,7 +105,8 @@ void TfrmZKRProgress::EndProgress() {
     const bool scan = FCommand == kScan;
     const qint32 count = scan ? FQuillo->ScanTotalFilesCount() : FQuillo->CleanTotalFilesCount();
     const qint64 size = scan ? FQuillo->ScanTotalFilesSize() : FQuillo->CleanTotalFilesSize();
-    FStatusDynString.Reload(scan ? &STR_ZKRProgressForm_0 : &STR_ZKRProgressForm_1,
+    FStatusDynString.Reload(scan ? &ForCount(count, STR_ZKRProgressForm_0, STR_ZKRProgressForm_0_One)
+                                 : &ForCount(count, STR_ZKRProgressForm_1, STR_ZKRProgressForm_1_One),
                             {FormatArg::Int(count), FormatArg::Text(FormatSize(size))});
   }
   FitLeftFilesLine();

@@ -40,13 +40,13 @@ TfrmZKRProgress::TVarBooleanEvent StopScanOnCancel(TZKRBaseCleaner* ACleaner) {
 }
 
 void ShowScanStatus(TfrmZKRProgress& AForm, const TZKRBaseCleaner& ACleaner, const QString& AFileName) {
-  std::vector<FormatArg> args = {FormatArg::Int(ACleaner.ScanTotalFilesCount()),
-                                 FormatArg::Text(FormatSize(ACleaner.ScanTotalFilesSize()))};
+  const qint32 count = ACleaner.ScanTotalFilesCount();
+  std::vector<FormatArg> args = {FormatArg::Int(count), FormatArg::Text(FormatSize(ACleaner.ScanTotalFilesSize()))};
   if (AFileName.isNull()) {
-    AForm.Status().Reload(&STR_ZKRForm_5, args);
+    AForm.Status().Reload(&ForCount(count, STR_ZKRForm_5, STR_ZKRForm_5_One), args);
   } else {
     args.push_back(FormatArg::Text(AFileName));
-    AForm.Status().Reload(&STR_ZKRForm_4, args);
+    AForm.Status().Reload(&ForCount(count, STR_ZKRForm_4, STR_ZKRForm_4_One), args);
   }
   AForm.RefreshStatus();
 }
@@ -56,14 +56,16 @@ void ShowCleanProgress(TfrmZKRProgress& AForm, const TZKRBaseCleaner& ACleaner, 
   if (ATotal > 0) AForm.SetPercentage(qMin(99, int(qint64(AVisited) * 100 / ATotal)));
   if (ioLastRefresh.isValid() && ioLastRefresh.elapsed() < kListRefreshMs) return;
   ioLastRefresh.start();
-  AForm.Status().Reload(&STR_ZKRForm_2, {FormatArg::Int(ACleaner.CleanTotalFilesCount()),
-                                         FormatArg::Text(FormatSize(ACleaner.CleanTotalFilesSize()))});
+  const qint32 count = ACleaner.CleanTotalFilesCount();
+  AForm.Status().Reload(&ForCount(count, STR_ZKRForm_2, STR_ZKRForm_2_One),
+                        {FormatArg::Int(count), FormatArg::Text(FormatSize(ACleaner.CleanTotalFilesSize()))});
   AForm.RefreshStatus();
 }
 
 void ShowLeftFiles(TfrmZKRProgress& AForm, const TLeftFiles& ALeft) {
   if (ALeft.Count() == 0) return;
-  AForm.LeftFiles().Reload(&STR_ZKRProgressForm_4, {FormatArg::Int(ALeft.Count()), FormatArg::Text(ALeft.Reasons())});
+  AForm.LeftFiles().Reload(&ForCount(ALeft.Count(), STR_ZKRProgressForm_4, STR_ZKRProgressForm_4_One),
+                           {FormatArg::Int(ALeft.Count()), FormatArg::Text(ALeft.Reasons())});
 }
 
 void AddCleanedFile(TZKRBaseCleaner& ACleaner, qint64 ASize) {
