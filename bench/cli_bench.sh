@@ -20,7 +20,8 @@
 # Environment: BENCH_SIZES ("100000 400000"), BENCH_CLEAN_FILES (100000),
 # BENCH_RUNS (5), BENCH_ROOT (where the trees go; BUILD_DIR by default, a
 # disk folder: a tmpfs measures the program rather than the file system).
-# The script says which file system it used and the load before each row.
+# The script says which file system it used and the load before each row,
+# and counts the stat calls per file of each scan (strace -c -f, when there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build-bench}
@@ -76,6 +77,13 @@ DU="du -s --exclude='.*' $TREE"
 
 count_cli() { eval "$1 --json" | python3 -c 'import json,sys; print(json.load(sys.stdin)["total"]["files"])'; }
 count_lines() { eval "$1" | wc -l; }
+# Stat calls per file of the tree (strace -c -f; steady where times are not).
+stats_per_file() {  # $1: command, $2: files in the tree
+  command -v strace >/dev/null || { echo "no strace"; return; }
+  eval "strace -f -c -o $WORK/strace.txt ${1/TMPDIR=$TREE /env TMPDIR=$TREE }" >/dev/null
+  awk -v files="$2" '$NF ~ /^(statx|newfstatat|lstat|stat)$/ { calls += $4 }
+    END { printf "%d stat calls, %.3f per file\n", calls, calls / files }' "$WORK/strace.txt"
+}
 row() {  # $1: results file, then NAME COMMAND pairs
   local out=$1
   shift
@@ -95,6 +103,7 @@ for size in $SIZES; do
   visible=$(count_lines "find $TREE -name '.*' -prune -o -type f -print")
   echo "$size files: category files: quillo-cli $by_category, find (hidden pruned) $visible"
   [ "$by_category" -eq "$visible" ] || { echo "they disagree" >&2; exit 1; }
+  echo "$size files: extension scan: $(stats_per_file "$CLI_EXT" "$size"); category: $(stats_per_file "$CLI_CATEGORY" "$size")"
   row "ext-$size.json" "quillo-cli scan --ext" "$CLI_EXT" "fdfind -j2" "${FD_EXT/fdfind/fdfind -j2}" \
     "fdfind -j1" "${FD_EXT/fdfind/fdfind -j1}" "find -iname" "$FIND_EXT"
   row "category-$size.json" "quillo-cli scan --categories 0" "$CLI_CATEGORY" \
