@@ -25,7 +25,7 @@ printf '[Quillo]\r\nTempMinAgeHours=0\r\n' >"$WORK/program/Config/Config.ini"
 # One tree: mean seconds of quillo-cli and of the page, and the page's memory.
 measure() {  # $1: name, $2: files
   local tree=$WORK/$1 cli_total=0 gui_total=0 page_total=0 line rows=0 grow=0
-  "$MAKE_TREE" "$tree" "$2" 5 >/dev/null
+  "$MAKE_TREE" "$tree" "$2" 15 >/dev/null
   for _ in $(seq "$RUNS"); do
     local start end
     start=$(date +%s%N)

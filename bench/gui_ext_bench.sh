@@ -21,7 +21,7 @@ TOOLS=("$GUI" "$CLI" "$MAKE_TREE") WORK_NAME=quillo-ext-bench
 . bench/window_bench_setup.sh
 
 TREE=$WORK/tree
-"$MAKE_TREE" "$TREE" "$ROWS" 1 >/dev/null
+"$MAKE_TREE" "$TREE" "$ROWS" 100 >/dev/null
 find_total=0 cli_total=0 gui_total=0 page_total=0 rows=0 grow=0 found=0
 for _ in $(seq "$RUNS"); do
   start=$(date +%s%N)

@@ -1,5 +1,6 @@
 #include "engine/ext_cleaner.h"
 
+#include "engine/ext_suffix_matcher.h"
 #include "platform/file_names.h"
 #include "platform/folder_walker.h"
 #include "platform/real_folder.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 namespace {
@@ -19,20 +21,6 @@ constexpr quint32 kSystemBit = platform::FILE_ATTRIBUTE_SYSTEM;
 constexpr quint32 kDirectoryBit = platform::FILE_ATTRIBUTE_DIRECTORY;
 constexpr quint32 kTemporaryBit = 0x100;
 constexpr int kPumpEvery = 30;  // pumps on every 31st entry of a folder
-
-char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
-// Whether name ends with suffix, ASCII letters folded. Comparing the native
-// bytes gives the same answer as comparing the decoded texts: a suffix of
-// UTF-8 text starts on a character boundary, and only ASCII letters fold.
-bool EndsWithNoCase(QByteArrayView name, QByteArrayView suffix) {
-  if (suffix.isEmpty() || name.size() < suffix.size()) return false;
-  const char* tail = name.data() + (name.size() - suffix.size());
-  for (qsizetype i = 0; i < suffix.size(); ++i) {
-    if (FoldAscii(tail[i]) != FoldAscii(suffix[i])) return false;
-  }
-  return true;
-}
 
 struct IdentityHash {
   size_t operator()(const platform::FileIdentity& id) const {
@@ -53,6 +41,7 @@ struct TZKRExtCleaner::ScanState {
   qint32 days = 0;
   TFileTime now = 0;
   std::vector<Ext> exts;
+  std::optional<TZKRExtSuffixMatcher> matcher;  // over exts, once they are all in
   // Folders already scanned, by identity: the same folder reached from two
   // list entries, under another spelling or through a parent counts once.
   std::unordered_set<platform::FileIdentity, IdentityHash> visited;
@@ -62,11 +51,21 @@ struct TZKRExtCleaner::ScanState {
   std::vector<int> levelCount;
   platform::FolderWalker walker;
 
-  const Ext* FirstMatch(QByteArrayView name) const {
-    for (const Ext& ext : exts) {
-      if (EndsWithNoCase(name, ext.native)) return &ext;
+  void TakeExts(const TZKRExtScanOption& option) {
+    std::vector<QByteArray> natives;
+    for (int i = 0; i < option.ExtsCount(); ++i) {
+      const QString entry = option.Exts(i);
+      bool ok = false;
+      QByteArray native = platform::TextToNative(entry, &ok);  // stored trimmed
+      exts.push_back({entry, ok ? native : QByteArray()});
+      natives.push_back(exts.back().native);
     }
-    return nullptr;
+    matcher.emplace(natives);
+  }
+
+  const Ext* FirstMatch(QByteArrayView name) const {
+    const int index = matcher->FirstMatch(name);
+    return index < 0 ? nullptr : &exts[size_t(index)];
   }
 
   // What the walk will enter and query, guessed from the name alone so that
@@ -131,12 +130,7 @@ qint32 TZKRExtCleaner::ScanAll() {
   state.mask = option.FileAttribute();
   state.days = option.IgnoreInDays();
   state.now = state.days > 0 && FClock ? FClock() : 0;
-  for (int i = 0; i < option.ExtsCount(); ++i) {
-    const QString entry = option.Exts(i);
-    bool ok = false;
-    QByteArray native = platform::TextToNative(entry, &ok);  // stored trimmed
-    state.exts.push_back({entry, ok ? native : QByteArray()});
-  }
+  state.TakeExts(option);
   for (int i = 0; i < option.DirsCount() && !FForceStop; ++i) ScanRoot(state, i);
   if (FSorted) Sort();
   return 0;

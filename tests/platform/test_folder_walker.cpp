@@ -139,6 +139,33 @@ TEST(FolderWalker, QueryGivesTheEntryDataOnce) {
   EXPECT_EQ(checked, 2);
 }
 
+// Copies of the entry data that a visitor keeps stay as they were when the
+// walk moves on, whether the data was read ahead or taken at the query: the
+// walk reuses its buffers only where nobody else holds them.
+TEST(FolderWalker, KeptEntryDataSurvivesTheNextEntries) {
+  CleanTree tree;
+  const QByteArray root = Native(tree.Root());
+  for (const char* name : {"a-long-name.tmp", "b.tmp", "c", "another-long-name.tmp", "\xc3\xa9.tmp"})
+    MakeFile(root + name, name);
+  FolderWalker::ReadAhead statAll;
+  statAll.stat = [](QByteArrayView, FileKind, int) { return true; };
+  for (const bool ahead : {false, true}) {
+    FolderWalker walker;
+    if (ahead) walker.SetReadAhead(statAll);
+    std::vector<std::pair<QByteArray, FileEntry>> kept;
+    walker.Walk(tree.Root(), [&](const QString&, const WalkEntry& e) {
+      if (const FileEntry* data = e.Query()) kept.emplace_back(e.NativeName().toByteArray(), *data);
+      return WalkAction::Continue;
+    });
+    ASSERT_EQ(kept.size(), 5u) << "read ahead: " << ahead;
+    for (const auto& [name, data] : kept) {
+      EXPECT_EQ(data.nativeName, name) << "read ahead: " << ahead;
+      EXPECT_EQ(data.name, NativeToText(name)) << "read ahead: " << ahead;
+      EXPECT_EQ(data.size, name.size()) << name.constData();
+    }
+  }
+}
+
 // A tree far deeper than the descriptor budget is walked completely and in
 // the same order, with a bounded number of descriptors.
 TEST(FolderWalker, DeepTreeWithFewDescriptors) {

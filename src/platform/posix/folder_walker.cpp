@@ -26,15 +26,14 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O
 // Decodes into a buffer that keeps its capacity: most names are ASCII, and a
 // walk over a large tree should not allocate per entry.
 void DecodeName(QByteArrayView native, QString* out) {
-  for (const char c : native) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      *out = NativeToText(native);
-      return;
-    }
+  unsigned char any = 0;  // a loop without an early exit: the compiler widens it
+  for (const char c : native) any |= static_cast<unsigned char>(c);
+  if (any >= 0x80) {
+    *out = NativeToText(native);
+    return;
   }
-  out->resize(native.size());
-  QChar* dst = out->data();
-  for (const char c : native) *dst++ = QLatin1Char(c);
+  out->resize(0);
+  out->append(QLatin1StringView(native.data(), native.size()));
 }
 
 }  // namespace
@@ -95,7 +94,10 @@ const FileEntry* WalkEntry::Query() const {
   if (c.query == Cursor::NotQueried) {
     bool found = false;
     if (c.early) {
+      // The name buffer is kept across entries: no allocation per entry.
+      QByteArray nameBuffer = std::move(c.entry.nativeName);
       c.entry = *c.early;
+      c.entry.nativeName = std::move(nameBuffer);
       found = true;
     } else if (!c.vanishedEarly) {
       // The name view ends at the entry's terminating NUL.
@@ -103,7 +105,8 @@ const FileEntry* WalkEntry::Query() const {
     }
     c.query = found ? Cursor::Queried : Cursor::Vanished;
     if (found) {
-      c.entry.nativeName = c.native.toByteArray();
+      c.entry.nativeName.resize(c.native.size());  // detaches when a caller kept a copy
+      std::copy(c.native.begin(), c.native.end(), c.entry.nativeName.data());
       c.entry.name = Name();
     }
   }
