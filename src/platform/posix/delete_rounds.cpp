@@ -42,8 +42,13 @@ void PrepareClose(io_uring_sqe* sqe, int fd) {
 }  // namespace
 
 SubmissionRing* FileDeleter::State::Ring() {
+  if (ringTried && ring && ringThread != std::this_thread::get_id()) {
+    ring.reset();
+    ringTried = false;
+  }
   if (!ringTried) {
     ringTried = true;
+    ringThread = std::this_thread::get_id();
     ring = SubmissionRing::Create(2 * kRound);
     // Older kernels lack some of the operations: the calls one by one then.
     if (ring &&
