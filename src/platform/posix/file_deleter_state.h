@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <cstdint>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/delete_file.h"
@@ -44,7 +44,7 @@ struct FileDeleter::State {
   std::shared_ptr<const UniqueFd> parentFd = std::make_shared<UniqueFd>();
   std::unique_ptr<SubmissionRing> ring;
   bool ringTried = false;
-  std::thread::id ringThread;  // the one thread a ring serves
+  std::uint64_t ringThread = 0;  // the one thread a ring serves (see ThisThread)
   std::vector<RunItem> items;
 
   // Sets *name to the last component of path and parentFd to the folder
