@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 #include "platform/file_names.h"
 #include "platform/parallel_deleter.h"
@@ -202,4 +203,25 @@ TEST(ParallelDeleter, AFileMetTwiceInARunIsDeletedOnce) {
                                                 DeleteResult::Deleted, DeleteResult::Deleted}));
   for (const char* name : {"twice", "first_name", "second_name"})
     EXPECT_FALSE(Exists(root + name)) << name;
+}
+
+// A deleter's runs may come from one thread and then another: each thread's
+// files go as if it had been the only one.
+TEST(ParallelDeleter, ADeleterRunFromAnotherThreadStillDeletes) {
+  CleanTree tree;
+  const QByteArray root = Native(tree.Root());
+  FileDeleter deleter;
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    std::vector<DeleteRequest> requests;
+    for (int i = 0; i < 3; ++i) {
+      const QByteArray path = root + "t" + QByteArray::number(turn) + "_" + QByteArray::number(i);
+      MakeFile(path);
+      requests.push_back({NativeToText(path), IdentityOf(path)});
+    }
+    std::vector<DeleteResult> results(requests.size(), DeleteResult::Failed);
+    std::thread([&] { deleter.DeleteRun(requests.data(), requests.size(), results.data()); }).join();
+    EXPECT_EQ(results, std::vector<DeleteResult>(requests.size(), DeleteResult::Deleted));
+    for (const DeleteRequest& request : requests) EXPECT_FALSE(Exists(Native(request.path)));
+  }
 }

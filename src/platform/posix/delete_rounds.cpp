@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/posix/entry_stat.h"
@@ -39,11 +40,24 @@ void PrepareClose(io_uring_sqe* sqe, int fd) {
   sqe->fd = fd;
 }
 
+// A number of the calling thread, never given to another thread of the
+// process (thread ids and handles are reused once a thread has ended).
+std::uint64_t ThisThread() {
+  static std::atomic<std::uint64_t> made{0};
+  thread_local const std::uint64_t number = ++made;
+  return number;
+}
+
 }  // namespace
 
 SubmissionRing* FileDeleter::State::Ring() {
+  if (ringTried && ring && ringThread != ThisThread()) {
+    ring.reset();
+    ringTried = false;
+  }
   if (!ringTried) {
     ringTried = true;
+    ringThread = ThisThread();
     ring = SubmissionRing::Create(2 * kRound);
     // Older kernels lack some of the operations: the calls one by one then.
     if (ring &&

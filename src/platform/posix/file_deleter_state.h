@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct FileDeleter::State {
   std::shared_ptr<const UniqueFd> parentFd = std::make_shared<UniqueFd>();
   std::unique_ptr<SubmissionRing> ring;
   bool ringTried = false;
+  std::uint64_t ringThread = 0;  // the one thread a ring serves (see ThisThread)
   std::vector<RunItem> items;
 
   // Sets *name to the last component of path and parentFd to the folder
@@ -73,7 +75,8 @@ struct FileDeleter::State {
   DeleteResult CheckOpened(UniqueFd file, const FileEntry& entry, const FileIdentity& expected,
                            UniqueFd* lease);
 
-  // The ring of this deleter, made at the first run; null without one.
+  // The ring of this deleter, made at the first run (again when another
+  // thread runs it); null without one.
   SubmissionRing* Ring();
 
   void DeleteRound(const DeleteRequest* requests, size_t count, DeleteResult* results);

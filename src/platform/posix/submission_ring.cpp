@@ -22,12 +22,23 @@ void* MapRegion(int fd, std::size_t size, off_t offset) {
   return p == MAP_FAILED ? nullptr : p;
 }
 
+// One thread submits, and the completions of work the kernel's helper
+// threads finish are collected only when that thread waits: no wake-up of
+// it per finished operation. Kernels before 6.1 lack these flags.
+constexpr unsigned kQuietFlags = IORING_SETUP_SINGLE_ISSUER | IORING_SETUP_DEFER_TASKRUN;
+
+int SetUp(unsigned entries, unsigned flags, io_uring_params* params) {
+  ::memset(params, 0, sizeof *params);
+  params->flags = flags;
+  return int(::syscall(__NR_io_uring_setup, entries, params));
+}
+
 }  // namespace
 
 std::unique_ptr<SubmissionRing> SubmissionRing::Create(unsigned entries) {
   io_uring_params params;
-  ::memset(&params, 0, sizeof params);
-  const int fd = int(::syscall(__NR_io_uring_setup, entries, &params));
+  int fd = SetUp(entries, kQuietFlags, &params);
+  if (fd < 0 && errno == EINVAL) fd = SetUp(entries, 0, &params);
   if (fd < 0) return nullptr;
   std::unique_ptr<SubmissionRing> ring(new SubmissionRing);
   ring->fd_ = fd;

@@ -16,6 +16,7 @@ namespace platform {
 // rings, and callers then make the calls one by one.
 class SubmissionRing {
  public:
+  // Only the thread that makes the first round may make the later ones.
   static std::unique_ptr<SubmissionRing> Create(unsigned entries);
   ~SubmissionRing();
   SubmissionRing(const SubmissionRing&) = delete;
