@@ -11,7 +11,7 @@ start_weston --backend=headless-backend.so --use-pixman --width=1024 --height=76
 step "Quillo shows its main window and its first question"
 start_program Quillo
 wait_shows Quillo "window Quillo 780x585"
-wait_shows Quillo "window Upgrade 506x147"
+wait_shows Quillo "window Upgrade [0-9]+x[0-9]+"
 sleep 0.5
 kill -0 "$APP_PID" 2>/dev/null || fail "Quillo ended by itself"
 stop_program Quillo

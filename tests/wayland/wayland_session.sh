@@ -18,6 +18,10 @@ trap session_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "${E2E_GRABS:-}" ] && [ -n "${DISPLAY:-}" ]; then
+    mkdir -p "$E2E_GRABS"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$E2E_GRABS/wayland-fail.png" 2>/dev/null || true
+  fi
   for log in "$WORK"/*.log; do
     [ -e "$log" ] || continue
     echo "--- $(basename "$log") (without the protocol):" >&2
@@ -72,8 +76,8 @@ start_program() {
 
 # The windows the program has shown so far (see wayland_windows.py).
 windows_of() { python3 "$HERE/wayland_windows.py" "$WORK/$1.log"; }
-shows() {  # $1: program, $2: a line of windows_of
-  windows_of "$1" | grep -qxF "$2"
+shows() {  # $1: program, $2: a line of windows_of (an extended pattern)
+  windows_of "$1" | grep -qxE "$2"
 }
 wait_shows() { wait_long 15 shows "$@" || fail "$1 did not show: $2 (it showed: $(windows_of "$1" | tr '\n' ';'))"; }
 
