@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Both programs on a Wayland compositor (Weston nested in a private X server,
 # whose pointer xdotool drives): a press-and-drag on the title band hands the
-# move to the compositor, which moves the window; the caption buttons
-# minimise (a request to the compositor) and close (the program ends, 0).
+# move to the compositor, which moves the window; the caption buttons open
+# the help menu (a popup), minimise (a request to the compositor) and close
+# (the program ends, 0).
 # Usage: test_wayland_window_e2e.sh BIN_DIR
 set -euo pipefail
 if [ -z "${ZUN_WAYLAND_NESTED:-}" ]; then
@@ -61,7 +62,7 @@ click_window() {  # $1 $2: window point
   xdotool mousemove "$((ORIGIN_X + $1))" "$((ORIGIN_Y + $2))" sleep 0.3 click 1
 }
 
-step "Quillo: the title band drags the window; the close button ends the program"
+step "Quillo: the title band drags the window; the help menu pops up; the close button ends the program"
 start_program Quillo
 wait_shows Quillo "window Upgrade [0-9]+x[0-9]+"
 find_origin Quillo 450 350
@@ -69,6 +70,10 @@ xdotool key Escape
 sleep 0.5
 find_origin Quillo 450 350
 drag_window Quillo 300 15 "$(toward_middle "$ORIGIN_X" 780 1000)" 40 Quillo
+click_window $((696 + 12)) $((5 + 12))
+wait_long 5 shows Quillo "popup [0-9]+x[0-9]+" || fail "Quillo's help button shows no menu"
+xdotool key Escape
+sleep 0.5
 click_window $((748 + 12)) $((5 + 12))
 wait_program_end Quillo
 

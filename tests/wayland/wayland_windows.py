@@ -3,6 +3,7 @@
 output) and prints what the client asked of the compositor for its windows:
 
   window TITLE WxH   a top-level window with a committed picture (last size)
+  popup WxH          a popup (a menu) with a committed picture, in order
   move TITLE         the client handed a move of the window to the compositor
   minimize TITLE     the client asked the compositor to minimise the window
 
@@ -25,6 +26,7 @@ def main(path):
     buffer_size = {}      # wl_buffer id -> "WxH"
     attached = {}         # wl_surface id -> wl_buffer id (pending)
     shown = {}            # xdg_toplevel id -> "WxH"
+    popup_surfaces = set()  # wl_surface ids of popups not yet shown
     order = []            # xdg_toplevel ids in order of their first picture
     events = []
 
@@ -42,10 +44,15 @@ def main(path):
                 xdg_surface_of[new.group(2)] = OBJECT.findall(args)[1][1]
             elif iface == "xdg_surface" and method == "get_toplevel":
                 surface = xdg_surface_of.get(oid)
+                popup_surfaces.discard(surface)
                 toplevel_of[surface] = new.group(2)
                 surface_of[new.group(2)] = surface
                 title.pop(new.group(2), None)
                 shown.pop(new.group(2), None)
+            elif iface == "xdg_surface" and method == "get_popup":
+                surface = xdg_surface_of.get(oid)
+                toplevel_of.pop(surface, None)
+                popup_surfaces.add(surface)
             elif iface == "xdg_toplevel" and method == "set_title":
                 title[oid] = args.strip().strip('"')
             elif iface == "xdg_toplevel" and method in ("move", "set_minimized"):
@@ -58,6 +65,9 @@ def main(path):
             elif iface == "wl_surface" and method == "commit":
                 toplevel = toplevel_of.get(oid)
                 buffer = attached.pop(oid, None)
+                if oid in popup_surfaces and buffer in buffer_size:
+                    popup_surfaces.discard(oid)
+                    events.append(("popup", buffer_size[buffer]))
                 if toplevel and buffer in buffer_size:
                     if toplevel not in shown:
                         order.append(toplevel)
