@@ -17,21 +17,35 @@ fi
 start_weston --backend=x11-backend.so --use-pixman --width=1000 --height=740
 
 # The window's corner in output coordinates, from the pointer position the
-# program is told after a move to the output point ($2, $3).
+# program is told after a move to the output point ($2, $3). Fails (1) when
+# the program is told nothing: the point is not on its window.
 ORIGIN_X=
 ORIGIN_Y=
+motions() { grep -c 'wl_pointer@[0-9]*\.motion(' "$WORK/$1.log" || true; }
+origin_from() {  # $1: program, $2 $3: an output point
+  local before line
+  before=$(motions "$1")
+  xdotool mousemove "$(($2 - 1))" "$3" sleep 0.1 mousemove "$2" "$3"
+  wait_long 1 sh -c "[ \$(grep -c 'wl_pointer@[0-9]*\.motion(' '$WORK/$1.log') -gt $before ]" || return 1
+  sleep 0.2
+  line=$(grep 'wl_pointer@[0-9]*\.motion(' "$WORK/$1.log" | tail -1)
+  [[ $line =~ motion\([0-9]+,\ ([0-9]+)\.[0-9]+,\ ([0-9]+)\.[0-9]+\) ]] || return 1
+  ORIGIN_X=$(($2 - BASH_REMATCH[1]))
+  ORIGIN_Y=$(($3 - BASH_REMATCH[2]))
+}
 find_origin() {  # $1: program, $2 $3: an output point on its window
-  local before after x y
-  before=$(grep -c 'wl_pointer@[0-9]*\.motion(' "$WORK/$1.log" || true)
-  xdotool mousemove "$(($2 - 1))" "$3" sleep 0.2 mousemove "$2" "$3"
-  wait_long 5 sh -c "[ \$(grep -c 'wl_pointer@[0-9]*\.motion(' '$WORK/$1.log') -gt $before ]" ||
-    fail "$1 is not told of the pointer at $2,$3"
-  sleep 0.3
-  after=$(grep 'wl_pointer@[0-9]*\.motion(' "$WORK/$1.log" | tail -1)
-  x=$(sed -E 's/.*motion\([0-9]+, ([0-9]+)\.[0-9]+, ([0-9]+)\.[0-9]+\).*/\1/' <<<"$after")
-  y=$(sed -E 's/.*motion\([0-9]+, ([0-9]+)\.[0-9]+, ([0-9]+)\.[0-9]+\).*/\2/' <<<"$after")
-  ORIGIN_X=$(($2 - x))
-  ORIGIN_Y=$(($3 - y))
+  origin_from "$@" || fail "$1 is not told of the pointer at $2,$3"
+}
+# The compositor places a new window anywhere on the output: points 250
+# pixels apart meet every window larger than that.
+find_window() {  # $1: program
+  local x y
+  for y in 125 375 625; do
+    for x in 125 375 625 875; do
+      origin_from "$1" "$x" "$y" && return 0
+    done
+  done
+  fail "no window of $1 under the pointer"
 }
 
 # A press at window point ($2, $3), a drag by ($4, $5) a few pixels at a time,
@@ -65,10 +79,10 @@ click_window() {  # $1 $2: window point
 step "Quillo: the title band drags the window; the help menu pops up; the close button ends the program"
 start_program Quillo
 wait_shows Quillo "window Upgrade [0-9]+x[0-9]+"
-find_origin Quillo 450 350
-xdotool key Escape
 sleep 0.5
-find_origin Quillo 450 350
+xdotool key Escape
+wait_long 5 shows Quillo "closed Upgrade" || fail "Escape did not answer Quillo's question"
+find_window Quillo
 drag_window Quillo 300 15 "$(toward_middle "$ORIGIN_X" 780 1000)" 40 Quillo
 click_window $((696 + 12)) $((5 + 12))
 wait_long 5 shows Quillo "popup [0-9]+x[0-9]+" || fail "Quillo's help button shows no menu"
@@ -80,7 +94,7 @@ wait_program_end Quillo
 step "Karbin: the title band drags the window; the minimise button asks the compositor"
 start_program Karbin
 wait_shows Karbin "window Corvane Maintra Online Installer 434x288"
-find_origin Karbin 450 350
+find_window Karbin
 drag_window Karbin 200 12 "$(toward_middle "$ORIGIN_X" 434 1000)" 50 "Corvane Maintra Online Installer"
 click_window $((434 - 30 - 26 + 12)) $((5 + 12))
 wait_long 5 shows Karbin "minimize Corvane Maintra Online Installer" || fail "Karbin's minimise button asked nothing"

@@ -31,11 +31,12 @@ fail() {
 }
 step() { echo "-- $*"; }
 
-# Runs a command every 0.1 s until it succeeds, at most $1 seconds.
+# Runs a command every 0.1 s until it succeeds, at most $1 seconds by the
+# clock (on a loaded machine one try may itself take a while).
 wait_long() {
-  local seconds=$1
+  local deadline=$((SECONDS + $1))
   shift
-  for _ in $(seq $((seconds * 10))); do
+  while [ "$SECONDS" -le "$deadline" ]; do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
@@ -79,7 +80,7 @@ windows_of() { python3 "$HERE/wayland_windows.py" "$WORK/$1.log"; }
 shows() {  # $1: program, $2: a line of windows_of (an extended pattern)
   windows_of "$1" | grep -qxE "$2"
 }
-wait_shows() { wait_long 15 shows "$@" || fail "$1 did not show: $2 (it showed: $(windows_of "$1" | tr '\n' ';'))"; }
+wait_shows() { wait_long 30 shows "$@" || fail "$1 did not show: $2 (it showed: $(windows_of "$1" | tr '\n' ';'))"; }
 
 # Ends the program as a session end does and checks it ended cleanly.
 stop_program() {  # $1: program

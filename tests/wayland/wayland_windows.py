@@ -6,6 +6,7 @@ output) and prints what the client asked of the compositor for its windows:
   popup WxH          a popup (a menu) with a committed picture, in order
   move TITLE         the client handed a move of the window to the compositor
   minimize TITLE     the client asked the compositor to minimise the window
+  closed TITLE       the client destroyed the top-level window
 
 Only requests (the lines with "->") count; objects whose ids come back after
 being destroyed are followed in order, so a reused id names its new object.
@@ -13,7 +14,7 @@ being destroyed are followed in order, so a reused id names its new object.
 import re
 import sys
 
-REQUEST = re.compile(r"^\[[\d.]+\]\s+->\s+(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+->\s+(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
 NEW_ID = re.compile(r"new id (\w+)@(\d+)")
 OBJECT = re.compile(r"(\w+)@(\d+)")
 
@@ -55,6 +56,8 @@ def main(path):
                 popup_surfaces.add(surface)
             elif iface == "xdg_toplevel" and method == "set_title":
                 title[oid] = args.strip().strip('"')
+            elif iface == "xdg_toplevel" and method == "destroy":
+                events.append(("closed", name(oid)))
             elif iface == "xdg_toplevel" and method in ("move", "set_minimized"):
                 events.append(("move" if method == "move" else "minimize", name(oid)))
             elif iface == "wl_shm_pool" and method == "create_buffer":
