@@ -2,8 +2,8 @@
 # Both programs on a Wayland compositor (Weston nested in a private X server,
 # whose pointer xdotool drives): a press-and-drag on the title band hands the
 # move to the compositor, which moves the window; the caption buttons open
-# the help menu (a popup), minimise (a request to the compositor) and close
-# (the program ends, 0).
+# the help menu (a popup), minimise (the compositor takes the window off the
+# output until its switcher brings it back) and close (the program ends, 0).
 # Usage: test_wayland_window_e2e.sh BIN_DIR
 set -euo pipefail
 if [ -z "${ZUN_WAYLAND_NESTED:-}" ]; then
@@ -76,7 +76,22 @@ click_window() {  # $1 $2: window point
   xdotool mousemove "$((ORIGIN_X + $1))" "$((ORIGIN_Y + $2))" sleep 0.3 click 1
 }
 
-step "Quillo: the title band drags the window; the help menu pops up; the close button ends the program"
+# The minimise button at window point ($2, $3): the compositor is asked to
+# minimise the window and takes it off the output; its window switcher
+# (Super+Tab) brings it back where it was.
+minimise_and_restore() {  # $1: program, $2 $3: button, $4: title
+  local x=$ORIGIN_X y=$ORIGIN_Y
+  click_window "$2" "$3"
+  wait_long 5 shows "$1" "minimize $4" || fail "$1's minimise button asked nothing"
+  sleep 0.5
+  ! origin_from "$1" $((x + 200)) $((y + 100)) || fail "$1's minimised window still takes the pointer"
+  xdotool mousemove 5 5 keydown super key Tab keyup super
+  sleep 0.5
+  find_origin "$1" $((x + 200)) $((y + 100))
+  [ "$ORIGIN_X,$ORIGIN_Y" = "$x,$y" ] || fail "$1's window came back at $ORIGIN_X,$ORIGIN_Y, not $x,$y"
+}
+
+step "Quillo: title-band drag, help menu, minimise and restore, close"
 start_program Quillo
 wait_shows Quillo "window Upgrade [0-9]+x[0-9]+"
 sleep 0.5
@@ -88,15 +103,16 @@ click_window $((696 + 12)) $((5 + 12))
 wait_long 5 shows Quillo "popup [0-9]+x[0-9]+" || fail "Quillo's help button shows no menu"
 xdotool key Escape
 sleep 0.5
+minimise_and_restore Quillo $((722 + 12)) $((5 + 12)) Quillo
 click_window $((748 + 12)) $((5 + 12))
 wait_program_end Quillo
 
-step "Karbin: the title band drags the window; the minimise button asks the compositor"
+step "Karbin: title-band drag, minimise and restore, close"
 start_program Karbin
 wait_shows Karbin "window Corvane Maintra Online Installer 434x288"
 find_window Karbin
 drag_window Karbin 200 12 "$(toward_middle "$ORIGIN_X" 434 1000)" 50 "Corvane Maintra Online Installer"
-click_window $((434 - 30 - 26 + 12)) $((5 + 12))
-wait_long 5 shows Karbin "minimize Corvane Maintra Online Installer" || fail "Karbin's minimise button asked nothing"
-stop_program Karbin
+minimise_and_restore Karbin $((434 - 30 - 26 + 12)) $((5 + 12)) "Corvane Maintra Online Installer"
+click_window $((434 - 30 + 12)) $((5 + 12))
+wait_program_end Karbin
 echo "PASS"
