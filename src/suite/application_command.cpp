@@ -5,14 +5,18 @@
 #include <QIODevice>
 #include <QThread>
 #include <cstdio>
+#include <optional>
 
+#include "suite/activation_request.h"
 #include "suite/single_instance.h"
 #include "util/text_utils.h"
 #include "widgets/windows/force_foreground.h"
 
 namespace {
 
-const QByteArray kActivate = QByteArrayLiteral("activate");
+// A Wayland launcher hands the program it starts a token for taking the
+// focus; a later copy passes its own on to the running one.
+constexpr char kActivationTokenVar[] = "XDG_ACTIVATION_TOKEN";
 
 // The 8-byte record: the main window's handle, then the instance handle.
 QByteArray InstanceRecord(quint32 AWnd, quint32 AInstance) {
@@ -69,7 +73,8 @@ void TZunApplicationCommand::CheckSingleInstance() {
 }
 
 void TZunApplicationCommand::ActivateExistingInstance() {
-  FHandedOver = FInstance && FInstance->Send(kActivate, kWaitForInstanceMs);
+  const QByteArray request = ActivationRequest(qgetenv(kActivationTokenVar));
+  FHandedOver = FInstance && FInstance->Send(request, kWaitForInstanceMs);
   if (FHandedOver || TakeOverFromVanishedInstance()) return;
   InstanceNotAnswering();
 }
@@ -96,7 +101,11 @@ bool TZunApplicationCommand::RegisterSingleInstance(QWidget* AWnd, quint32 AInst
   const quint32 wnd = AWnd ? quint32(AWnd->winId()) : 0;
   return FInstance->Listen(
       [this](const QByteArray& AMessage) {
-        if (AMessage == kActivate) ActivateOwnWindow();
+        const std::optional<QByteArray> token = ActivationRequestToken(AMessage);
+        if (!token) return;
+        FActivationToken = *token;
+        ActivateOwnWindow();
+        FActivationToken.clear();
       },
       InstanceRecord(wnd, AInstanceHandle));
 }
@@ -107,5 +116,5 @@ void TZunApplicationCommand::ActivateOwnWindow() {
     FWindow->showNormal();
   else
     FWindow->show();
-  ForceForegroundWindow(FWindow);
+  ForceForegroundWindow(FWindow, FActivationToken);
 }

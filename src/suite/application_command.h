@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -50,6 +51,9 @@ class TZunApplicationCommand {
   // The running copy: a later one asked it to come to the front. Shows the
   // registered window, restored, in the foreground.
   virtual void ActivateOwnWindow();
+  // While ActivateOwnWindow runs: the later copy's activation token, empty
+  // when it had none.
+  QByteArray ActivationToken() const { return FActivationToken; }
   // A later copy: the running one holds the lock but did not take the
   // hand-over in time. The base says so on the error output.
   virtual void InstanceNotAnswering();
@@ -70,4 +74,5 @@ class TZunApplicationCommand {
   bool FHandedOver = false;
   std::unique_ptr<TSingleInstance> FInstance;
   QPointer<QWidget> FWindow;
+  QByteArray FActivationToken;  // the later copy's, while its request is served
 };

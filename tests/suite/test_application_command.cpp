@@ -25,6 +25,7 @@ class TCountingCommand : public TZunApplicationCommand {
   int Starts = 0;
   int NotAnswering = 0;
   QWidget* Window = nullptr;  // registered when set
+  QList<QByteArray> Tokens;   // the activation token of every request served
 
  protected:
   bool InitializeApplication() override {
@@ -34,6 +35,10 @@ class TCountingCommand : public TZunApplicationCommand {
     return true;
   }
   void InstanceNotAnswering() override { ++NotAnswering; }
+  void ActivateOwnWindow() override {
+    Tokens << ActivationToken();
+    TZunApplicationCommand::ActivateOwnWindow();
+  }
 };
 
 struct ApplicationCommandTest : ::testing::Test {
@@ -86,6 +91,29 @@ TEST_F(ApplicationCommandTest, ASecondCopyHandsOverAndRestoresTheFirstWindow) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(window.isMinimized());
   EXPECT_TRUE(window.isVisible());
+}
+
+// The later copy's launcher token reaches the running copy with its request
+// (the compositor focuses the window only with it), and only for that request.
+TEST_F(ApplicationCommandTest, TheLaterCopysActivationTokenReachesTheRunningCopy) {
+  QWidget window;
+  window.show();
+  TCountingCommand first(kName);
+  first.Window = &window;
+  first.Execute();
+  {
+    ScopedEnv token("XDG_ACTIVATION_TOKEN", "launch-42_x");
+    TCountingCommand second(kName);
+    RunSecond(second);
+    EXPECT_EQ(second.HandOverExitCode(), 0);
+  }
+  {
+    ScopedEnv none("XDG_ACTIVATION_TOKEN", nullptr);
+    TCountingCommand third(kName);
+    RunSecond(third);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(first.Tokens, (QList<QByteArray>{"launch-42_x", ""}));
 }
 
 // The running copy holds the lock but does not answer (stopped, hung); it
