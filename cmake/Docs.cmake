@@ -26,3 +26,6 @@ add_custom_target(quillo_docs ALL DEPENDS ${QUILLO_DOC_FILES})
 install(DIRECTORY ${QUILLO_DOC_BUILD_DIR}/man1 DESTINATION ${CMAKE_INSTALL_MANDIR})
 install(FILES ${QUILLO_DOC_BUILD_DIR}/changelog.Debian.gz ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${QUILLO_DOC_INSTALL_DIR})
+# Each tag hidden here is explained in the file.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME quillo)

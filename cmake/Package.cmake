@@ -3,6 +3,8 @@
 set(CPACK_PACKAGE_NAME quillo)
 set(CPACK_PACKAGE_VENDOR "Corvane")
 set(CPACK_PACKAGE_CONTACT "Quillo developers <${QUILLO_SUPPORT_MAILBOX}>")
+# All four parts of the version, as the change log and the metainfo give it.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLO_VENDOR_SITE}/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "disk cleaner with review lists, and an online installer")
