@@ -10,6 +10,7 @@ completion=$here/../../packaging/bash-completion/quillo-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+source "$(dirname "$0")/help_words.sh"
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # complete WORD... : the replies for the last word, sorted, one line.
@@ -45,19 +46,18 @@ scan --ext-entry |
 schedule |daily monthly off weekly 
 schedule w|weekly 
 schedule weekly --r|--recommended 
+schedule daily --h|--help 
 schedule monthly --l|
 schedule off |
 help |
 TABLE
 
 # What the program accepts: every command and option its --help names.
-help=$("$cli" --help)
 offered=$(for command in '' categories scan clean 'schedule daily'; do
   read -ra words <<<"$command"
   complete_words "${words[@]}" ""
 done | tr ' ' '\n' | sort -u)
-for word in $(grep -oE '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | tr -d ' ,' | sort -u) \
-            $(sed -n '/^Commands:/,/^$/p' <<<"$help" | awk 'NR > 1 && NF {print $1}'); do
+for word in $(help_words "$cli"); do
   grep -qxF -- "$word" <<<"$offered" || fail "--help names $word, the completion does not offer it"
 done
 

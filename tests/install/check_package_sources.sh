@@ -8,6 +8,7 @@ set -euo pipefail
 cli=$1 version=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 failures=0
+source "$(dirname "$0")/help_words.sh"
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 for metainfo in "$root"/packaging/*.metainfo.xml; do
@@ -33,9 +34,7 @@ for page in "$root"/docs/man/*.1; do
 done
 
 page=$(MANWIDTH=200 man -l -P cat "$root/docs/man/quillo-cli.1" 2>/dev/null)
-help=$("$cli" --help)
-for word in $(grep -oE '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | tr -d ' ,' | sort -u) \
-            $(sed -n '/^Commands:/,/^$/p' <<<"$help" | awk 'NR > 1 && NF {print $1}'); do
+for word in $(help_words "$cli"); do
   grep -qE -- "(^|[^a-z-])$word([^a-z-]|\$)" <<<"$page" || fail "--help names $word, the manual page does not"
 done
 
