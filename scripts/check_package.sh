@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian package that scripts/package.sh built, with apt (which
-# brings its dependencies), and checks that it runs: the commands on the path,
+# Checks the Debian package that scripts/package.sh built with lintian, then
+# installs it with apt (which brings its dependencies) and checks that it
+# runs: its manual pages, metainfo and completion, the commands on the path,
 # the main window on a private X server, and that the installed program keeps
 # its settings in the user's folder, not in its own. Then removes it again.
 # Needs root; changes the machine's installed packages for its duration.
@@ -16,7 +17,22 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# lintian's default profile (the distribution's: debian on Debian); any
+# error or warning fails, and every tag it reports is shown.
+lintian --allow-root --fail-on error,warning "$deb" || fail "lintian reports the tags above"
+
 apt-get install -y -qq "./$deb" >/dev/null
+appstreamcli validate --no-net /usr/share/metainfo/com.corvane.quillo.metainfo.xml \
+  /usr/share/metainfo/com.corvane.karbin.metainfo.xml || fail "the installed metainfo does not validate"
+desktop-file-validate /usr/share/applications/com.corvane.quillo.desktop \
+  /usr/share/applications/com.corvane.karbin.desktop || fail "the installed desktop entries do not validate"
+for command in quillo quillo-cli karbin; do
+  man -w "$command" | grep -qx "/usr/share/man/man1/$command.1.gz" || fail "man finds no page for $command"
+done
+man -P cat quillo-cli 2>/dev/null | grep -q 'quillo-cli schedule daily|weekly|monthly \[SELECTION\]' ||
+  fail "man quillo-cli does not show the installed page"
+bash -c 'source /usr/share/bash-completion/completions/quillo-cli && complete -p quillo-cli' >/dev/null ||
+  fail "the installed bash completion does not register for quillo-cli"
 for command in quillo quillo-cli karbin; do
   dpkg -L quillo | grep -q "^/usr/bin/$command\$" || fail "no /usr/bin/$command"
 done
