@@ -123,7 +123,9 @@ window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1;
 
 # The pointer off every window, so that no control shows its hover look.
 park_pointer() {
-  xdotool mousemove --sync 1010 750
+  local WIDTH HEIGHT
+  eval "$(xdotool getdisplaygeometry --shell)"
+  xdotool mousemove --sync $((WIDTH - 14)) $((HEIGHT - 18))
   sleep 0.3
 }
 
