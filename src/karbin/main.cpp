@@ -9,6 +9,7 @@
 #include "karbin/karbin_command.h"
 #include "suite/quit_signals.h"
 #include "suite/screen_fit.h"
+#include "widgets/skin/whole_frame_style.h"
 #include "widgets/windows/message_box.h"
 
 namespace {
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   // The application object takes its own options out of argv.
   const std::vector<char*> arguments(argv, argv + argc + 1);
   QApplication application(argc, argv);
+  QApplication::setStyle(new TWholeFrameStyle);
   FitScaleToScreen(QSize(TFormQXMain::kClientWidth, TFormQXMain::kClientHeight), arguments.data());
   // The application's title; the window's own caption is what the task bar
   // shows.

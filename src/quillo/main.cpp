@@ -9,11 +9,13 @@
 #include "quillo/main_window/main_window.h"
 #include "suite/quit_signals.h"
 #include "suite/screen_fit.h"
+#include "widgets/skin/whole_frame_style.h"
 
 int main(int argc, char* argv[]) {
   // The application object takes its own options out of argv.
   const std::vector<char*> arguments(argv, argv + argc + 1);
   QApplication application(argc, argv);
+  QApplication::setStyle(new TWholeFrameStyle);
   FitScaleToScreen(TfrmZKR::kClientSize, arguments.data());
   TGlobalObjects globals;
   AppCommand->Execute();

@@ -105,6 +105,18 @@ for control in "Scan 533 504 100 26" "Clean 649 504 100 26" "Help 696 5 25 24" "
     fail "$name is off the screen"
 done
 
+step "the application list keeps its bottom and right frame lines"
+# A frame line: some pixel of the strip, across the list's edge, darker than
+# the white list and the grey page around it.
+frame_line_in() {  # $1, $2: left, top; $3, $4: width, height (device pixels)
+  xwd -silent -id "$MAIN" | xwdtopnm 2>/dev/null | pnmcut -left "$1" -top "$2" -width "$3" -height "$4" |
+    pnmtoplainpnm | awk 'NR > 3 { for (i = 1; i + 2 <= NF; i += 3) if ($i < 200 && $(i + 1) < 200 && $(i + 2) < 200) found = 1 }
+      END { exit !found }'
+}
+# The list: 25, 173 in the window, 724 x 309; the strip is 8 pixels across.
+frame_line_in "$(scaled 425)" "$(scaled 478)" 4 "$(scaled 8)" || fail "the list has lost its bottom edge"
+frame_line_in "$(scaled 745)" "$(scaled 330)" "$(scaled 8)" 4 || fail "the list has lost its right edge"
+
 step "the help window opens over the main window"
 key_to "$MAIN" F1
 wait_for has_other_window || fail "F1 opened no help window"
@@ -146,7 +158,9 @@ click_ext_tab
 sleep 0.3
 click_rule 0
 sleep 0.3
-click_rule 0
+# The second click a few pixels on: a move with --sync to where the pointer
+# already is never ends.
+xdotool mousemove_relative -- 5 0 click 1
 wait_for has_other_window || fail "no settings dialog"
 sleep 0.4
 on_screen "$(other_window)" "settings dialog"
