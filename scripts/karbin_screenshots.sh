@@ -14,7 +14,7 @@ BUILD_DIR=$(readlink -f "${1:-$ROOT/build}")
 OUT=${SHOT_OUT:-$ROOT/docs/screenshots}
 
 if [ -z "${ZUN_WM_SESSION:-}" ]; then
-  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-300} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BUILD_DIR"
+  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-420} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BUILD_DIR"
 fi
 
 WORK=$(mktemp -d)

@@ -17,7 +17,7 @@ BIN_DIR=$(readlink -f "${1:-$ROOT/build/bin}")
 OUT=${SHOT_OUT:-$ROOT/docs/screenshots}
 
 if [ -z "${ZUN_WM_SESSION:-}" ]; then
-  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-300} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BIN_DIR"
+  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-420} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BIN_DIR"
 fi
 
 WORK=$(mktemp -d)
