@@ -3,15 +3,18 @@
 # (the server has no such file) and cancelled, in English, Chinese and
 # German. Runs Karbin on a private X server with openbox against loopback
 # servers and a signed test installer made by the test helpers, drives it with
-# xdotool and writes docs/screenshots/karbin-*.png.
+# xdotool and writes docs/screenshots/karbin-*.png. A second pass on a larger
+# screen shows it at scale 2 (karbin-*-en-x2.png).
 # Usage: scripts/karbin_screenshots.sh [BUILD_DIR]
+# SHOT_SCALE=1.5 runs only the English pass at that scale (into SHOT_OUT
+# when set).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD_DIR=$(readlink -f "${1:-$ROOT/build}")
-OUT=$ROOT/docs/screenshots
+OUT=${SHOT_OUT:-$ROOT/docs/screenshots}
 
 if [ -z "${ZUN_WM_SESSION:-}" ]; then
-  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-300} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BUILD_DIR"
+  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-420} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BUILD_DIR"
 fi
 
 WORK=$(mktemp -d)
@@ -21,6 +24,7 @@ HELPERS=$BUILD_DIR/tests
 mkdir -p "$OUT"
 
 grab() {
+  [ -n "${SHOT_OUT:-}" ] || [[ -z "${SHOT_SCALE:-}" || "$1" == idle-* ]] || return 0
   park_pointer
   xwd -silent -id "$KARBIN_WIN" | xwdtopnm 2>/dev/null | pnmtopng >"$OUT/karbin-$1.png" 2>/dev/null
   echo "wrote $OUT/karbin-$1.png"
@@ -83,6 +87,12 @@ shoot() {  # $1: language id, $2: picture suffix, $3: the user's locale (its tho
   close_karbin
 }
 
+if [ -n "${SHOT_SCALE:-}" ]; then
+  export QT_SCALE_FACTOR=$SHOT_SCALE UI_SCALE=$SHOT_SCALE
+  shoot 1033 "en-x$SHOT_SCALE" en_US.UTF-8
+  exit 0
+fi
 shoot 1033 en en_US.UTF-8
 shoot 2052 zh zh_CN.UTF-8
 shoot 1031 de de_DE.UTF-8
+SHOT_SCALE=2 ZUN_WM_SESSION= ZUN_WM_SCREEN=${ZUN_WM_SCREEN_X2:-1800x1400} "$0" "$BUILD_DIR"

@@ -5,15 +5,19 @@
 # dialog, in English, Chinese and German. Runs Quillo on a private X server
 # with openbox (tests/widgets_wm/run_with_window_manager.sh) over a private
 # program folder and a private temporary tree, drives it with xdotool and
-# writes docs/screenshots/*.png.
+# writes docs/screenshots/*.png. A second pass on a larger screen shows the
+# main window at scale 2 (main-*-en-x2.png).
 # Usage: scripts/screenshots.sh [BUILD_BIN_DIR]
+# SHOT_SCALE=1.5 (with ZUN_WM_SCREEN large enough) runs only the English pass
+# at that scale, writing every picture to SHOT_OUT (default: the main
+# window's pictures to docs/screenshots).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BIN_DIR=$(readlink -f "${1:-$ROOT/build/bin}")
-OUT=$ROOT/docs/screenshots
+OUT=${SHOT_OUT:-$ROOT/docs/screenshots}
 
 if [ -z "${ZUN_WM_SESSION:-}" ]; then
-  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-300} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BIN_DIR"
+  ZUN_WM_TIMEOUT=${ZUN_WM_TIMEOUT:-420} exec "$ROOT/tests/widgets_wm/run_with_window_manager.sh" "$0" "$BIN_DIR"
 fi
 
 WORK=$(mktemp -d)
@@ -25,6 +29,7 @@ other_window() { xdotool search --onlyvisible --pid "$QUILLO_PID" 2>/dev/null | 
 has_other_window() { [ -n "$(other_window)" ]; }
 no_other_window() { [ -z "$(other_window)" ]; }
 grab() {
+  [ -n "${SHOT_OUT:-}" ] || [[ -z "${SHOT_SCALE:-}" || "$2" == main-* ]] || return 0
   park_pointer
   xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng >"$OUT/$2.png" 2>/dev/null
   echo "wrote $OUT/$2.png"
@@ -132,6 +137,12 @@ shoot() {  # $1: language id, $2: picture suffix
   HOLDER_PID=
 }
 
+if [ -n "${SHOT_SCALE:-}" ]; then
+  export QT_SCALE_FACTOR=$SHOT_SCALE UI_SCALE=$SHOT_SCALE
+  shoot 1033 "en-x$SHOT_SCALE"
+  exit 0
+fi
 shoot 1033 en
 shoot 2052 zh
 shoot 1031 de
+SHOT_SCALE=2 ZUN_WM_SESSION= ZUN_WM_SCREEN=${ZUN_WM_SCREEN_X2:-1800x1400} "$0" "$BIN_DIR"

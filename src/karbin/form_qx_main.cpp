@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QProgressBar>
-#include <QScreen>
 
 #include <array>
 
@@ -17,6 +16,7 @@
 #include "widgets/controls/karbin_image_button.h"
 #include "widgets/controls/label.h"
 #include "widgets/windows/message_box.h"
+#include "widgets/windows/window_placement.h"
 #include "widgets/controls/open_url.h"
 #include "widgets/controls/url_label.h"
 
@@ -66,7 +66,7 @@ void TFormQXMain::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
   if (FCentred) return;
   FCentred = true;
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  CentreOnScreen(this);
 }
 
 void TFormQXMain::WireDownload() {

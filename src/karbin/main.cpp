@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <utility>
+#include <vector>
 
 #include "karbin/form_qx_main.h"
 #include "karbin/karbin_command.h"
 #include "suite/quit_signals.h"
+#include "suite/screen_fit.h"
+#include "widgets/skin/whole_frame_style.h"
 #include "widgets/windows/message_box.h"
 
 namespace {
@@ -25,7 +28,11 @@ void LogStatusLines(TFormQXMain* AForm) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // The application object takes its own options out of argv.
+  const std::vector<char*> arguments(argv, argv + argc + 1);
   QApplication application(argc, argv);
+  QApplication::setStyle(new TWholeFrameStyle);
+  FitScaleToScreen(QSize(TFormQXMain::kClientWidth, TFormQXMain::kClientHeight), arguments.data());
   // The application's title; the window's own caption is what the task bar
   // shows.
   QApplication::setApplicationName(QStringLiteral("Karbin"));

@@ -1,14 +1,22 @@
 // Quillo: the disk cleaner's window program.
 
 #include <QApplication>
+#include <vector>
 
 #include "quillo/app_command.h"
 #include "quillo/global_lifetime.h"
 #include "quillo/globals/global_objects.h"
+#include "quillo/main_window/main_window.h"
 #include "suite/quit_signals.h"
+#include "suite/screen_fit.h"
+#include "widgets/skin/whole_frame_style.h"
 
 int main(int argc, char* argv[]) {
+  // The application object takes its own options out of argv.
+  const std::vector<char*> arguments(argv, argv + argc + 1);
   QApplication application(argc, argv);
+  QApplication::setStyle(new TWholeFrameStyle);
+  FitScaleToScreen(TfrmZKR::kClientSize, arguments.data());
   TGlobalObjects globals;
   AppCommand->Execute();
   if (!AppCommand->Started()) return AppCommand->HandOverExitCode();

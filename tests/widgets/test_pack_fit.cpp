@@ -47,7 +47,8 @@ constexpr int kStart = 130 - kButtonInset;
 // Quillo: main window, progress dialog, settings dialog, About dialog.
 const TFit kQuilloFits[] = {
     {"STR_ZKRForm_Title", 656, 0, TFontFrom::Title},
-    {"STR_ZKRForm_Label_TopicSubtitle", 513, 45},
+    // Wrapped 8 pixels short of the promotional picture.
+    {"STR_ZKRForm_Label_TopicSubtitle", 505, 45},
     {"STR_ZKRForm_Button_AppTab", kTab, 0},
     {"STR_ZKRForm_Button_ExtTab", kTab, 0},
     {"STR_ZKRForm_Label_Status0", 762, 0},

@@ -3,13 +3,14 @@
 # so that requests to the window system (such as a move driven by the window
 # manager) are honoured as on a desktop. Every wait is time-boxed.
 # Usage: run_with_window_manager.sh PROGRAM [ARGS...]
+# ZUN_WM_SCREEN sets the screen's size (default 1024x768).
 set -euo pipefail
 
 if [ -z "${ZUN_WM_SESSION:-}" ]; then
   # A display number picked at random, then the first free one from there:
   # back-to-back runs then rarely meet a server of the same number that is
   # still going away.
-  exec xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
+  exec xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 ${ZUN_WM_SCREEN:-1024x768}x24 -nolisten tcp -noreset" \
     env ZUN_WM_SESSION=1 "$0" "$@"
 fi
 

@@ -2,6 +2,7 @@
 
 #include "localisation/string_table.h"
 #include "platform/shell.h"
+#include "widgets/windows/window_placement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,7 +78,11 @@ bool ShowHelpWindow(QWidget* AOwner, const QString& AHelpFile) {
   const QString document = ResolveHelpDocument(AHelpFile);
   QWidget* owner = AOwner ? AOwner->window() : nullptr;
   auto* window = owner ? owner->findChild<THelpWindow*>(kWindowName, Qt::FindDirectChildrenOnly) : nullptr;
-  if (!window) window = new THelpWindow(owner);
+  if (!window) {
+    window = new THelpWindow(owner);
+    FitIntoScreen(window);
+    CentreOverOwner(window, owner);
+  }
   // Asked for help, the user gets a window either way: with nothing to
   // show it says so.
   if (document.isEmpty())

@@ -33,6 +33,7 @@
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
 #include "widgets/windows/message_box.h"
+#include "widgets/windows/window_placement.h"
 #include "widgets/controls/title_bar.h"
 #include "widgets/controls/url_label.h"
 #include "widgets/controls/zun_image.h"
@@ -41,7 +42,6 @@ TfrmZKR* MainWindow = nullptr;
 
 namespace {
 
-constexpr QSize kClientSize(780, 585);
 // The first four categories: the selection when the options hold none.
 constexpr quint32 kDefaultScanTypes = AppCategoryBit(zacTempFiles) | AppCategoryBit(zacInternetCache) |
                                       AppCategoryBit(zacRecycleBin) | AppCategoryBit(zacRecentDocuments);
@@ -78,6 +78,7 @@ TfrmZKR::TfrmZKR() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   FormCreate();
   FRefreshTicket = AppLanguages.RefreshList().Join(
       TLanguageRefreshList::TPlace::rpMainWindow, [this] { return isVisible(); }, [this] { RefreshMultiLangs(); });
+  CentreOnScreen(this);
 }
 
 TfrmZKR::~TfrmZKR() {

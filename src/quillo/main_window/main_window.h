@@ -30,6 +30,9 @@ class TZunURLLabel;
 // dialog (ExtTab).
 class TfrmZKR : public QWidget {
  public:
+  // The client area, in device-independent pixels.
+  static constexpr QSize kClientSize{780, 585};
+
   TfrmZKR();
   ~TfrmZKR() override;
 

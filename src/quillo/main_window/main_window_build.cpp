@@ -119,7 +119,9 @@ void TfrmZKR::BuildStartArea() {
   lblStartPageSubtitle = NewLabel(this, QStringLiteral("lblStartPageSubtitle"), QPoint(17, 44));
   lblStartPageSubtitle->SetAutoSize(false);
   lblStartPageSubtitle->SetWordWrap(true);
-  lblStartPageSubtitle->resize(513, 45);
+  // The text wraps 8 pixels short of the promotional picture at 530, so
+  // that a long line never runs into it at any scale.
+  lblStartPageSubtitle->resize(505, 45);
   lblStartPageSubtitle->SetMoveHandler(true);
   imgStartPageAdvs = new TZunImage(this);
   imgStartPageAdvs->setObjectName(QStringLiteral("imgStartPageAdvs"));

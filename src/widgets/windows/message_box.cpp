@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "widgets/windows/window_placement.h"
+
 #include <vector>
 
 namespace {
@@ -64,11 +66,28 @@ QMessageBox::StandardButton EscapeButtonOf(const std::vector<TButtonAnswer>& ABu
   return AButtons.size() == 1 ? AButtons.front().Button : QMessageBox::NoButton;
 }
 
+// A question or notice of its owner: a dialog with a title and a close
+// button but no minimise or maximise, over the middle of its owner once its
+// size is known (the box sizes itself while it is being shown).
+class TOwnedMessageBox : public QMessageBox {
+ public:
+  TOwnedMessageBox(Icon AIcon, const QString& ACaption, const QString& AText, QWidget* AOwner)
+      : QMessageBox(AIcon, ACaption, AText, QMessageBox::NoButton, AOwner,
+                    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint) {}
+
+ protected:
+  void showEvent(QShowEvent* AEvent) override {
+    QMessageBox::showEvent(AEvent);
+    CentreOverOwner(this, parentWidget());
+  }
+};
+
 }  // namespace
 
 int ShowToolkitMessageBox(QWidget* AOwner, const QString& AText, const QString& ACaption, quint32 AType) {
   const std::vector<TButtonAnswer> buttons = ButtonsOf(AType);
-  QMessageBox box(IconOf(AType), ACaption, AText, QMessageBox::NoButton, AOwner);
+  TOwnedMessageBox box(IconOf(AType), ACaption, AText, AOwner);
   // The window's icon name carries the text too: window lists and
   // assistive tools read it there.
   box.setWindowIconText(AText);

@@ -62,11 +62,12 @@ start_karbin() {  # $1: program folder
   sleep 0.3
 }
 
-# A click at client coordinates of the installer's window.
+# A click at client coordinates of the installer's window (UI_SCALE as in
+# click_in).
 karbin_click() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$KARBIN_WIN")"
-  xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+  xdotool mousemove --sync $((X + $(scaled "$1"))) $((Y + $(scaled "$2"))) click 1
 }
 click_start() { karbin_click $((152 + 65)) $((216 + 15)); }
 # The Cancel link keeps its right edge at 393.

@@ -105,13 +105,15 @@ key_to() {
   xdotool key "$@"
 }
 
-# A click at client coordinates of a window.
+# A click at client coordinates of a window, in the program's own pixels
+# (UI_SCALE device pixels each; 1 unless set).
 click_in() {  # $1: window, $2, $3: x, y
   local X Y WIDTH HEIGHT SCREEN WINDOW geometry
   geometry=$(xdotool getwindowgeometry --shell "$1") || return 1
   eval "$geometry"
-  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
+  xdotool mousemove --sync $((X + $(scaled "$2"))) $((Y + $(scaled "$3"))) click 1
 }
+scaled() { awk -v v="$1" -v s="${UI_SCALE:-1}" 'BEGIN { printf "%d", v * s + 0.5 }'; }
 
 # A click at client coordinates of the main window.
 click_at() { click_in "$MAIN" "$@"; }
@@ -121,7 +123,9 @@ window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1;
 
 # The pointer off every window, so that no control shows its hover look.
 park_pointer() {
-  xdotool mousemove --sync 1010 750
+  local WIDTH HEIGHT
+  eval "$(xdotool getdisplaygeometry --shell)"
+  xdotool mousemove --sync $((WIDTH - 14)) $((HEIGHT - 18))
   sleep 0.3
 }
 
