@@ -8,6 +8,7 @@
 #include "karbin/karbin_command.h"
 #include "suite/quit_signals.h"
 #include "widgets/windows/message_box.h"
+#include "widgets/access/access_factory.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void LogStatusLines(TFormQXMain* AForm) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  InstallAccessFactory();
   // The application's title; the window's own caption is what the task bar
   // shows.
   QApplication::setApplicationName(QStringLiteral("Karbin"));

@@ -6,9 +6,11 @@
 #include "quillo/global_lifetime.h"
 #include "quillo/globals/global_objects.h"
 #include "suite/quit_signals.h"
+#include "widgets/access/access_factory.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  InstallAccessFactory();
   TGlobalObjects globals;
   AppCommand->Execute();
   if (!AppCommand->Started()) return AppCommand->HandOverExitCode();

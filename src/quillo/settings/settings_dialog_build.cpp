@@ -17,6 +17,7 @@
 #include "widgets/controls/title_bar.h"
 #include "widgets/controls/url_label.h"
 #include "widgets/controls/zun_image.h"
+#include "widgets/access/access_roles.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ QWidget* TfrmZKRSettings::BuildSheet(const QString& AName) {
 void TfrmZKRSettings::BuildDirPage() {
   lblDirListHint = NewHint(tabDir, QStringLiteral("lblDirListHint"), QRect(17, 5, 453, 33));
   lstDir = NewCheckList(tabDir, QStringLiteral("lstDir"), QRect(10, 44, 460, 195), 2);
+  NameAfterLabel(lstDir, lblDirListHint);
   lstDir->setColumnWidth(0, 300);
   lstDir->setColumnWidth(1, 120);
   txtDirEdit = NewEdit(tabDir, QStringLiteral("txtDirEdit"), QRect(10, 258, 430, 21));
@@ -131,6 +133,7 @@ void TfrmZKRSettings::BuildDirPage() {
 void TfrmZKRSettings::BuildExtPage() {
   lblExtVTHint = NewHint(tabExt, QStringLiteral("lblExtVTHint"), QRect(9, 5, 460, 33));
   lstExt = NewCheckList(tabExt, QStringLiteral("lstExt"), QRect(10, 44, 460, 195), 1);
+  NameAfterLabel(lstExt, lblExtVTHint);
   lblExtSelectAll = NewLink(tabExt, QStringLiteral("lblExtSelectAll"), QPoint(11, 241));
   lblExtSelectNone = NewLink(tabExt, QStringLiteral("lblExtSelectNone"), QPoint(79, 241));
   txtExtEdit = NewEdit(tabExt, QStringLiteral("txtExtEdit"), QRect(9, 280, 461, 21));
@@ -144,6 +147,7 @@ void TfrmZKRSettings::BuildExtPage() {
 void TfrmZKRSettings::BuildFileAttrPage() {
   lblFileAttrHint = NewHint(tabFileAttr, QStringLiteral("lblFileAttrHint"), QRect(9, 5, 460, 33));
   lstFileAttr = NewCheckList(tabFileAttr, QStringLiteral("lstFileAttr"), QRect(10, 44, 460, 195), 1);
+  NameAfterLabel(lstFileAttr, lblFileAttrHint);
   lstFileAttr->header()->setSectionsClickable(false);
   lblFileAttrSelectAll = NewLink(tabFileAttr, QStringLiteral("lblFileAttrSelectAll"), QPoint(11, 241));
   lblFileAttrSelectNone = NewLink(tabFileAttr, QStringLiteral("lblFileAttrSelectNone"), QPoint(79, 241));
