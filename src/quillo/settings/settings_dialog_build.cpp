@@ -118,6 +118,7 @@ void TfrmZKRSettings::BuildDirPage() {
   lstDir->setColumnWidth(0, 300);
   lstDir->setColumnWidth(1, 120);
   txtDirEdit = NewEdit(tabDir, QStringLiteral("txtDirEdit"), QRect(10, 258, 430, 21));
+  NameAfterLabel(txtDirEdit, lblDirListHint);  // it edits the entry of that list
   btnDirBrowse = NewButton(tabDir, QStringLiteral("btnDirBrowse"), QRect(446, 257, 24, 24));
   chkDirIncludeSubDir = new TPlixaCheckBox(tabDir);
   chkDirIncludeSubDir->setObjectName(QStringLiteral("chkDirIncludeSubDir"));
@@ -137,6 +138,7 @@ void TfrmZKRSettings::BuildExtPage() {
   lblExtSelectAll = NewLink(tabExt, QStringLiteral("lblExtSelectAll"), QPoint(11, 241));
   lblExtSelectNone = NewLink(tabExt, QStringLiteral("lblExtSelectNone"), QPoint(79, 241));
   txtExtEdit = NewEdit(tabExt, QStringLiteral("txtExtEdit"), QRect(9, 280, 461, 21));
+  NameAfterLabel(txtExtEdit, lblExtVTHint);  // it edits the entry of that list
   btnExtReplace = NewButton(tabExt, QStringLiteral("btnExtReplace"), QRect(137, 307, 100, 25));
   btnExtDelete = NewButton(tabExt, QStringLiteral("btnExtDelete"), QRect(253, 307, 100, 25));
   btnExtAdd = NewButton(tabExt, QStringLiteral("btnExtAdd"), QRect(369, 307, 100, 25));

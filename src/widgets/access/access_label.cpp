@@ -29,6 +29,9 @@ QString TAccessLabel::Name() const { return SpokenCaption(Label()->Caption()); }
 
 QAccessible::State TAccessLabel::state() const {
   QAccessible::State state = QAccessibleWidget::state();
+  // Static text that says nothing (a notice without words) is not shown to
+  // the reader; an empty link stays, to be found as a fault.
+  if (Name().isEmpty() && !HasPress()) state.invisible = true;
   if (const auto* link = qobject_cast<const TZunURLLabel*>(Label())) {
     state.linked = true;
     state.traversed = link->Visited();

@@ -16,14 +16,15 @@ constexpr const char* kRoleProperty = "zunAccessRole";
 // label shows (a new caption repaints it). Owned by the control.
 class TLabelName : public QObject {
  public:
-  TLabelName(QWidget* AControl, TZunCustomLabel* ALabel) : QObject(AControl), FControl(AControl), FLabel(ALabel) {
+  TLabelName(QWidget* AControl, TZunCustomLabel* ALabel)
+      : QObject(AControl), FControl(AControl), FWatched(ALabel), FLabel(ALabel) {
     ALabel->installEventFilter(this);
     Copy();
   }
 
  protected:
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
-    if (AWatched == FLabel && (AEvent->type() == QEvent::Paint || AEvent->type() == QEvent::Show)) Copy();
+    if (AWatched == FWatched && (AEvent->type() == QEvent::Paint || AEvent->type() == QEvent::Show)) Copy();
     return false;
   }
 
@@ -35,7 +36,29 @@ class TLabelName : public QObject {
   }
 
   QWidget* FControl;
+  const QObject* FWatched;  // compared only: it may be going away
   QPointer<TZunCustomLabel> FLabel;
+};
+
+// Copies a window's title into a control's accessible name whenever the
+// title changes. Owned by the control.
+class TWindowName : public QObject {
+ public:
+  explicit TWindowName(QWidget* AControl) : QObject(AControl), FControl(AControl) {
+    AControl->window()->installEventFilter(this);
+    Copy();
+  }
+
+ protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+    if (AWatched == FControl->window() && AEvent->type() == QEvent::WindowTitleChange) Copy();
+    return false;
+  }
+
+ private:
+  void Copy() { FControl->setAccessibleName(FControl->window()->windowTitle()); }
+
+  QWidget* FControl;
 };
 
 }  // namespace
@@ -50,3 +73,5 @@ QAccessible::Role AccessRoleOf(const QWidget* AControl, QAccessible::Role ADefau
 }
 
 void NameAfterLabel(QWidget* AControl, TZunCustomLabel* ALabel) { new TLabelName(AControl, ALabel); }
+
+void NameAfterWindow(QWidget* AControl) { new TWindowName(AControl); }

@@ -17,3 +17,6 @@ QAccessible::Role AccessRoleOf(const QWidget* AControl, QAccessible::Role ADefau
 // AControl (a list, a progress bar) is named by the label that introduces
 // it, and keeps that label's words as they change with the language.
 void NameAfterLabel(QWidget* AControl, TZunCustomLabel* ALabel);
+// AControl (the one view that fills its window) is named by its window's
+// title, and keeps it as the title changes.
+void NameAfterWindow(QWidget* AControl);

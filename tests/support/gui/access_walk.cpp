@@ -36,7 +36,7 @@ std::optional<QAccessible::Role> ClassRole(const QWidget* AWidget) {
       {"TZunLabel", QAccessible::StaticText},       {"QLabel", QAccessible::StaticText},
       {"TZunTitleBar", QAccessible::TitleBar},      {"QProgressBar", QAccessible::ProgressBar},
       {"QTreeView", QAccessible::Tree},             {"QTableView", QAccessible::Table},
-      {"QLineEdit", QAccessible::EditableText},     {"QTextBrowser", QAccessible::EditableText},
+      {"QLineEdit", QAccessible::EditableText},     {"QTextBrowser", QAccessible::StaticText},
       {"QStackedWidget", std::nullopt},             {"QScrollArea", std::nullopt},
   };
   for (const auto& row : table)

@@ -1,0 +1,31 @@
+// What a screen reader finds in the installer's window, in its language.
+
+#include <QAccessible>
+
+#include "karbin/karbin_fixture.h"
+#include "suite/suite_broadcast.h"
+#include "support/gui/access_walk.h"
+#include "widgets/access/access_factory.h"
+#include "widgets/controls/karbin_image_button.h"
+#include "widgets/skin/skin_manager.h"
+
+namespace {
+
+const TRoleByName kRoles = {{"lblText", QAccessible::StatusBar}};
+
+std::string Lines(const QStringList& AFaults) { return AFaults.join(u'\n').toStdString(); }
+
+// Idle and in German: every shown control named, in the role and state it
+// shows; the frame's pictures stay out of the way.
+TEST_F(KarbinTest, EveryShownControlIsNamedInTheWindowsLanguage) {
+  InstallAccessFactory();
+  TFormQXMain& form = Form();
+  form.show();
+  EXPECT_EQ(Lines(AccessFaults(&form, kRoles)), "");
+  EXPECT_EQ(AccessNodeOf(&form, QStringLiteral("btnStart")).Name, QStringLiteral("Start !"));
+  form.WndProc(LanguageChangedBroadcast(1031));
+  EXPECT_EQ(AccessNodeOf(&form, QStringLiteral("btnStart")).Name, QStringLiteral("Start!"));
+  EXPECT_EQ(Lines(AccessFaults(&form, kRoles)), "");
+}
+
+}  // namespace
