@@ -25,6 +25,7 @@ TEST_F(KarbinTest, EveryShownControlIsNamedInTheWindowsLanguage) {
   EXPECT_EQ(AccessNodeOf(&form, QStringLiteral("btnStart")).Name, QStringLiteral("Start !"));
   form.WndProc(LanguageChangedBroadcast(1031));
   EXPECT_EQ(AccessNodeOf(&form, QStringLiteral("btnStart")).Name, QStringLiteral("Start!"));
+  EXPECT_EQ(AccessNodeOf(&form, QStringLiteral("SkinBtnClose")).Name, QStringLiteral("Schlie\u00dfen"));
   EXPECT_EQ(Lines(AccessFaults(&form, kRoles)), "");
 }
 
