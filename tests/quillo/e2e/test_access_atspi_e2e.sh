@@ -4,7 +4,7 @@
 # and the accessibility bus. Every shown control has a name; the Scan button,
 # the page tabs, the caption buttons, the status line and the category check
 # boxes carry their roles and states; a page tab's press action switches the
-# page. Ends with 77 (skipped) when the buses cannot be started here.
+# page; a language switch renames the controls and announces the new names. Ends with 77 (skipped) when the buses cannot be started here.
 # Started by run_with_window_manager.sh with the program folder as argument.
 set -euo pipefail
 
@@ -54,6 +54,17 @@ step "Quillo: a page tab's press action switches the page"
 ACT='Files by Type' /usr/bin/python3 "$CHECK" Quillo || fail "no press action"
 wait_for /usr/bin/python3 "$CHECK" Quillo 'page tab|Files by Type|selected' 'push button|Scan|' ||
   fail "the press did not switch the page"
+
+step "Quillo: a language switch renames the controls, and the bus says so"
+LISTEN_LOG=$WORK/listen.log
+timeout -k 2 25 /usr/bin/python3 "$HERE/access_listen.py" 15 'push button|Schließen' 'page tab|Dateien nach Typ' \
+  'push button|Suchen' >"$LISTEN_LOG" 2>&1 &
+LISTENER=$!
+wait_for grep -q listening "$LISTEN_LOG" || fail "the listener did not start"
+choose_language 0
+wait "$LISTENER" || { cat "$LISTEN_LOG" >&2; fail "the new names were not announced"; }
+/usr/bin/python3 "$CHECK" Quillo 'push button|Suchen|' 'page tab|Dateien nach Typ|selected' \
+  'page tab|Temp. Programmdateien|enabled' || fail "names after the switch"
 
 step "Karbin in German"
 KPROG=$WORK/karbin
