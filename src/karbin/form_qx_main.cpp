@@ -59,7 +59,7 @@ TFormQXMain::~TFormQXMain() {
 
 void TFormQXMain::FormCreate() {
   SetupSkin();
-  ApplyTexts();  // the frame's buttons exist now: their hints too
+  ApplyTexts();  // the frame's buttons exist now: their names too
   LoadLanguage();
 }
 
