@@ -24,7 +24,7 @@ QAccessible::Role TAccessImage::role() const {
 
 QAccessible::State TAccessImage::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  if (Name().isEmpty()) state.invisible = true;
+  if (Name().isEmpty() && !HasPress()) state.invisible = true;
   return state;
 }
 
