@@ -59,6 +59,7 @@ TFormQXMain::~TFormQXMain() {
 
 void TFormQXMain::FormCreate() {
   SetupSkin();
+  ApplyTexts();  // the frame's buttons exist now: their names too
   LoadLanguage();
 }
 

@@ -12,6 +12,7 @@
 #include "widgets/text/tahoma_font.h"
 #include "widgets/controls/url_label.h"
 #include "widgets/controls/zun_image.h"
+#include "widgets/access/access_roles.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ void TFormQXMain::CreateControls() {
   pbProcess->setRange(0, 100);
   pbProcess->setTextVisible(false);
   pbProcess->hide();
+  SetAccessRole(lblText, QAccessible::StatusBar);
+  NameAfterLabel(pbProcess, lblText);
 
   btnStart = new karbin::TZunImageButton(this);
   btnStart->setObjectName(QStringLiteral("btnStart"));

@@ -54,6 +54,8 @@ constexpr TKeyText kDefaultTexts[] = {
     {"FormQXMain.lblText.Caption", "Please click \"Start !\" to download and install Corvane Maintra."},
     {"FormQXMain.lblCancel.Caption", "Cancel"},
     {"FormQXMain.btnStart.Caption", "Start !"},
+    {"FormQXMain.SkinMgr.BtnMin.Name", "Minimize"},
+    {"FormQXMain.SkinMgr.BtnClose.Name", "Close"},
 };
 
 // Copies a language font onto a control's font and colour.
@@ -126,4 +128,10 @@ void TFormQXMain::ApplyTexts() {
   lblCancel->SetCaption(Text("FormQXMain.lblCancel.Caption"));
   lblCancel->move(kCancelRight - lblCancel->width(), lblCancel->y());
   btnStart->SetCaption(Text("FormQXMain.btnStart.Caption"));
+  // The frame's picture buttons, named for screen readers by what they do.
+  if (QWidget* button = SkinMgr->CmdButton(TSMButtonKind::Minimize))
+    button->setAccessibleName(Text("FormQXMain.SkinMgr.BtnMin.Name"));
+  if (QWidget* button = SkinMgr->CmdButton(TSMButtonKind::Close))
+    button->setAccessibleName(Text("FormQXMain.SkinMgr.BtnClose.Name"));
+  if (QWidget* icon = SkinMgr->IconButton()) icon->setAccessibleName(windowTitle());
 }

@@ -9,6 +9,7 @@
 #include "karbin/karbin_command.h"
 #include "suite/quit_signals.h"
 #include "suite/screen_fit.h"
+#include "widgets/access/access_factory.h"
 #include "widgets/skin/whole_frame_style.h"
 #include "widgets/windows/message_box.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setStyle(new TWholeFrameStyle);
   FitScaleToScreen(QSize(TFormQXMain::kClientWidth, TFormQXMain::kClientHeight), arguments.data());
+  InstallAccessFactory();
   // The application's title; the window's own caption is what the task bar
   // shows.
   QApplication::setApplicationName(QStringLiteral("Karbin"));

@@ -9,6 +9,7 @@
 #include "quillo/main_window/main_window.h"
 #include "suite/quit_signals.h"
 #include "suite/screen_fit.h"
+#include "widgets/access/access_factory.h"
 #include "widgets/skin/whole_frame_style.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setStyle(new TWholeFrameStyle);
   FitScaleToScreen(TfrmZKR::kClientSize, arguments.data());
+  InstallAccessFactory();
   TGlobalObjects globals;
   AppCommand->Execute();
   if (!AppCommand->Started()) return AppCommand->HandOverExitCode();

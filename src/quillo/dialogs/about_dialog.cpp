@@ -131,6 +131,7 @@ void TfrmAbout::RefreshMultiLangs() {
   lblOfficialWebsite->SetCaption(STR_About_Label_HomePage);
   lblTechnicalSupportEmail->SetCaption(STR_About_Label_TechnicalSupportEmail);
   lblWarning->SetCaption(STR_About_Label_Warning);
+  btnSysClose->setToolTip(STR_ZKRForm_Button_CloseHint);
   // The box scrolls when the text and the empty strip below it are taller.
   lstProductInfo->widget()->setMinimumHeight(lblWarning->geometry().bottom() + 1 + 34);
   lblCopyright->SetCaption(STR_Copyright);

@@ -2,6 +2,7 @@
 
 #include "localisation/string_table.h"
 #include "platform/shell.h"
+#include "widgets/access/access_roles.h"
 #include "widgets/windows/window_placement.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ THelpWindow::THelpWindow(QWidget* AOwner) : QWidget(AOwner, Qt::Window), FBrowse
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FBrowser);
+  NameAfterWindow(FBrowser);
   // Links are followed here, so that an address never loads into the window.
   FBrowser->setOpenLinks(false);
   connect(FBrowser, &QTextBrowser::anchorClicked, this, &THelpWindow::LinkClicked);

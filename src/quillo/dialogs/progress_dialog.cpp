@@ -14,6 +14,7 @@
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
 #include "widgets/controls/zun_image.h"
+#include "widgets/access/access_roles.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ void TfrmZKRProgress::BuildControls() {
   lblStatus->SetMoveHandler(false);
   lblStatus->setGeometry(kStatusRect);
   lblStatus->SetCaption(QStringLiteral("No Message"));
+  SetAccessRole(lblStatus, QAccessible::StatusBar);
+  NameAfterLabel(prgProgress, lblStatus);
 
   btnCancel = NewCommandButton(this, QStringLiteral("btnCancel"), kButtonRect);
   btnCancel->SetStretch(true);

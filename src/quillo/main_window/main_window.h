@@ -99,6 +99,7 @@ class TfrmZKR : public QWidget {
   void BuildAppPage();
   void BuildExtPage();
   void BuildHelpMenu();
+  void MarkAccessRoles();
   void FormCreate();
   void CMVisibleChanged();
   void RefreshMenuTexts();

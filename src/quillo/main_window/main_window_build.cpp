@@ -18,6 +18,7 @@
 #include "widgets/controls/title_bar.h"
 #include "widgets/controls/url_label.h"
 #include "widgets/controls/zun_image.h"
+#include "widgets/access/access_roles.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ void TfrmZKR::BuildControls() {
   lblStatus->SetTextTrimming(zttEllipsisWord);
   lblStatus->SetMoveHandler(true);
   BuildHelpMenu();
+  MarkAccessRoles();
 }
 
 void TfrmZKR::BuildTitleArea() {
@@ -188,4 +190,14 @@ void TfrmZKR::BuildHelpMenu() {
   pmnHelp->addAction(actHelpForum);
   pmnHelp->addSeparator();
   pmnHelp->addAction(actHelpAbout);
+}
+
+// What assistive technology cannot tell from the controls' classes.
+void TfrmZKR::MarkAccessRoles() {
+  SetAccessRole(btnAppTab, QAccessible::PageTab);
+  SetAccessRole(btnExtTab, QAccessible::PageTab);
+  SetAccessRole(lblStatus, QAccessible::StatusBar);
+  NameAfterLabel(lstAppScan, lblAppScanListHint);
+  NameAfterLabel(lstExtOptions, lblExtOptionsHint);
+  NameAfterLabel(lstExtScan, lblExtScanListHint);
 }

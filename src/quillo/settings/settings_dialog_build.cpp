@@ -17,6 +17,7 @@
 #include "widgets/controls/title_bar.h"
 #include "widgets/controls/url_label.h"
 #include "widgets/controls/zun_image.h"
+#include "widgets/access/access_roles.h"
 
 namespace {
 
@@ -113,9 +114,11 @@ QWidget* TfrmZKRSettings::BuildSheet(const QString& AName) {
 void TfrmZKRSettings::BuildDirPage() {
   lblDirListHint = NewHint(tabDir, QStringLiteral("lblDirListHint"), QRect(17, 5, 453, 33));
   lstDir = NewCheckList(tabDir, QStringLiteral("lstDir"), QRect(10, 44, 460, 195), 2);
+  NameAfterLabel(lstDir, lblDirListHint);
   lstDir->setColumnWidth(0, 300);
   lstDir->setColumnWidth(1, 120);
   txtDirEdit = NewEdit(tabDir, QStringLiteral("txtDirEdit"), QRect(10, 258, 430, 21));
+  NameAfterLabel(txtDirEdit, lblDirListHint);  // it edits the entry of that list
   btnDirBrowse = NewButton(tabDir, QStringLiteral("btnDirBrowse"), QRect(446, 257, 24, 24));
   chkDirIncludeSubDir = new TPlixaCheckBox(tabDir);
   chkDirIncludeSubDir->setObjectName(QStringLiteral("chkDirIncludeSubDir"));
@@ -131,9 +134,11 @@ void TfrmZKRSettings::BuildDirPage() {
 void TfrmZKRSettings::BuildExtPage() {
   lblExtVTHint = NewHint(tabExt, QStringLiteral("lblExtVTHint"), QRect(9, 5, 460, 33));
   lstExt = NewCheckList(tabExt, QStringLiteral("lstExt"), QRect(10, 44, 460, 195), 1);
+  NameAfterLabel(lstExt, lblExtVTHint);
   lblExtSelectAll = NewLink(tabExt, QStringLiteral("lblExtSelectAll"), QPoint(11, 241));
   lblExtSelectNone = NewLink(tabExt, QStringLiteral("lblExtSelectNone"), QPoint(79, 241));
   txtExtEdit = NewEdit(tabExt, QStringLiteral("txtExtEdit"), QRect(9, 280, 461, 21));
+  NameAfterLabel(txtExtEdit, lblExtVTHint);  // it edits the entry of that list
   btnExtReplace = NewButton(tabExt, QStringLiteral("btnExtReplace"), QRect(137, 307, 100, 25));
   btnExtDelete = NewButton(tabExt, QStringLiteral("btnExtDelete"), QRect(253, 307, 100, 25));
   btnExtAdd = NewButton(tabExt, QStringLiteral("btnExtAdd"), QRect(369, 307, 100, 25));
@@ -144,6 +149,7 @@ void TfrmZKRSettings::BuildExtPage() {
 void TfrmZKRSettings::BuildFileAttrPage() {
   lblFileAttrHint = NewHint(tabFileAttr, QStringLiteral("lblFileAttrHint"), QRect(9, 5, 460, 33));
   lstFileAttr = NewCheckList(tabFileAttr, QStringLiteral("lstFileAttr"), QRect(10, 44, 460, 195), 1);
+  NameAfterLabel(lstFileAttr, lblFileAttrHint);
   lstFileAttr->header()->setSectionsClickable(false);
   lblFileAttrSelectAll = NewLink(tabFileAttr, QStringLiteral("lblFileAttrSelectAll"), QPoint(11, 241));
   lblFileAttrSelectNone = NewLink(tabFileAttr, QStringLiteral("lblFileAttrSelectNone"), QPoint(79, 241));
