@@ -60,6 +60,7 @@ TFormQXMain::~TFormQXMain() {
 void TFormQXMain::FormCreate() {
   SetupSkin();
   LoadLanguage();
+  btnStart->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormQXMain::showEvent(QShowEvent* AEvent) {

@@ -28,7 +28,13 @@ TZunImageButton* NewCommandButton(QWidget* AParent, const QString& AName, QRect 
   TZunImageButton* button = NewImageButton(AParent, AName, QStringLiteral("button"), AGeometry);
   button->SetFont(TahomaFont(11, true));
   button->setCursor(Qt::PointingHandCursor);
+  SetKeyboardReach(button);
   return button;
+}
+
+void SetKeyboardReach(TZunImageButton* AButton) {
+  AButton->SetTabStop(true);
+  AButton->SetDrawFocused(true);
 }
 
 TZunLabel* NewLabel(QWidget* AParent, const QString& AName, QPoint APlace) {

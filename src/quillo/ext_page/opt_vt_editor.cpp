@@ -41,6 +41,8 @@ void TOptVTEditor::PrepareEdit(QAbstractItemView* ATree, int ANode, int AColumn,
     FOptVT_Edit->setObjectName(QStringLiteral("txtOptVTEditor"));
     FOptVT_Edit->hide();
     FOptVT_Edit->installEventFilter(this);
+    // Tab goes on from the edit box as from the list it stands on.
+    QWidget::setTabOrder(ATree, FOptVT_Edit);
     // A click on the button keeps the focus in the edit box rather than
     // handing it to the list behind.
     FOptVT_Button->setFocusPolicy(Qt::ClickFocus);
@@ -89,15 +91,30 @@ QRect TOptVTEditor::GetBounds() const {
 bool TOptVTEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
   if (AWatched == FOptVT_Edit && FIsEditing) {
     if (AEvent->type() == QEvent::MouseButtonRelease) EditClick();
-    if (AEvent->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(AEvent)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) && OnEndEdit) {
-        OnEndEdit();
-        return true;
-      }
-    }
+    if (AEvent->type() == QEvent::KeyPress && EditKey(*static_cast<QKeyEvent*>(AEvent))) return true;
   }
   return QObject::eventFilter(AWatched, AEvent);
+}
+
+// Enter and Esc end the edit, Up and Down go on to the rule above or below,
+// and on a read-only rule Space, F4 or Alt+Down open its settings.
+bool TOptVTEditor::EditKey(const QKeyEvent& AKey) {
+  const int key = AKey.key();
+  const bool alt = AKey.modifiers() & Qt::AltModifier;
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) && OnEndEdit) {
+    OnEndEdit();
+    return true;
+  }
+  const bool opens = key == Qt::Key_Space || key == Qt::Key_F4 || (alt && key == Qt::Key_Down);
+  if (opens && FOptVT_Edit->isReadOnly() && OnOpenSettings) {
+    OnOpenSettings();
+    return true;
+  }
+  if ((key == Qt::Key_Up || key == Qt::Key_Down) && !alt && OnMoveRow) {
+    OnMoveRow(key == Qt::Key_Up ? -1 : 1);
+    return true;
+  }
+  return false;
 }
 
 // A read-only rule is edited in the settings dialog.

@@ -96,6 +96,9 @@ class TfrmZKR : public QWidget {
   void BuildAppPage();
   void BuildExtPage();
   void BuildHelpMenu();
+  void BuildKeys();
+  void PopupHelpMenuByKey();
+  void TurnPage();
   void FormCreate();
   void CMVisibleChanged();
   void RefreshMenuTexts();
