@@ -31,6 +31,8 @@ void TfrmZKR::BuildKeys() {
   QAction* previousPage =
       NewWindowKey(this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
   QObject::connect(previousPage, &QAction::triggered, this, [this] { TurnPage(); });
+  // The window opens with the focus on the application list.
+  lstAppScan->setFocus(Qt::OtherFocusReason);
 }
 
 // Opened by a key, the menu shows its first item chosen, so the arrow keys
@@ -41,15 +43,11 @@ void TfrmZKR::PopupHelpMenuByKey() {
   if (!items.isEmpty()) pmnHelp->setActiveAction(items.front());
 }
 
-// Two pages: the next one either way is the other one. The focus follows to
-// the list of the page shown when it was on the page left or on a page button.
+// Two pages: the next one either way is the other one. The focus goes to
+// the list of the page shown, as a tab widget's content takes it.
 void TfrmZKR::TurnPage() {
   const bool toExt = pageMain->currentWidget() == tabApp;
-  QWidget* focused = focusWidget();
-  const bool follow = !focused || focused == btnAppTab || focused == btnExtTab ||
-                      (focused != pageMain && pageMain->isAncestorOf(focused));
   ChangePage(toExt ? TPage::tabExt : TPage::tabApp);
-  if (!follow) return;
   QWidget* list = toExt ? static_cast<QWidget*>(lstExtOptions) : static_cast<QWidget*>(lstAppScan);
   list->setFocus(Qt::TabFocusReason);
 }
