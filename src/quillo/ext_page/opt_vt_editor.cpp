@@ -1,6 +1,7 @@
 #include "quillo/ext_page/opt_vt_editor.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -41,8 +42,6 @@ void TOptVTEditor::PrepareEdit(QAbstractItemView* ATree, int ANode, int AColumn,
     FOptVT_Edit->setObjectName(QStringLiteral("txtOptVTEditor"));
     FOptVT_Edit->hide();
     FOptVT_Edit->installEventFilter(this);
-    // Tab goes on from the edit box as from the list it stands on.
-    QWidget::setTabOrder(ATree, FOptVT_Edit);
     // A click on the button keeps the focus in the edit box rather than
     // handing it to the list behind.
     FOptVT_Button->setFocusPolicy(Qt::ClickFocus);
@@ -97,12 +96,18 @@ bool TOptVTEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
 }
 
 // Enter and Esc end the edit, Up and Down go on to the rule above or below,
-// and on a read-only rule Space, F4 or Alt+Down open its settings.
+// and on a read-only rule Space, F4 or Alt+Down open its settings. Shift+Tab
+// ends the edit on the list; Tab goes on from the list, as from the rule.
 bool TOptVTEditor::EditKey(const QKeyEvent& AKey) {
   const int key = AKey.key();
   const bool alt = AKey.modifiers() & Qt::AltModifier;
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) && OnEndEdit) {
+  const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Backtab;
+  if ((ends || key == Qt::Key_Tab) && OnEndEdit) {
     OnEndEdit();
+    if (key == Qt::Key_Tab && FVirtualTree) {
+      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QCoreApplication::sendEvent(FVirtualTree, &tab);
+    }
     return true;
   }
   const bool opens = key == Qt::Key_Space || key == Qt::Key_F4 || (alt && key == Qt::Key_Down);

@@ -49,5 +49,8 @@ void TfrmZKR::TurnPage() {
   const bool toExt = pageMain->currentWidget() == tabApp;
   ChangePage(toExt ? TPage::tabExt : TPage::tabApp);
   QWidget* list = toExt ? static_cast<QWidget*>(lstExtOptions) : static_cast<QWidget*>(lstAppScan);
-  list->setFocus(Qt::TabFocusReason);
+  // Hiding the page left may have passed the focus on to the list already,
+  // which then started its edit: that edit keeps the focus.
+  QWidget* focused = focusWidget();
+  if (focused != list && !list->isAncestorOf(focused)) list->setFocus(Qt::TabFocusReason);
 }
