@@ -32,8 +32,11 @@ TZunImageButton* NewCommandButton(QWidget* AParent, const QString& AName, QRect 
   return button;
 }
 
+// A click leaves the focus where it is: an edit still going on (a rule being
+// typed) keeps it while the button uses what is typed.
 void SetKeyboardReach(TZunImageButton* AButton) {
   AButton->SetTabStop(true);
+  AButton->SetFocusOnClick(false);
   AButton->SetDrawFocused(true);
 }
 

@@ -244,7 +244,7 @@ void TZunPushControl::mousePressEvent(QMouseEvent* AEvent) {
     FClickArmed = true;
     FIsMouseDown = true;
     FIsMouseHover = false;
-    if (FTabStop && CanTakeFocus()) setFocus(Qt::MouseFocusReason);
+    if (FTabStop && FFocusOnClick && CanTakeFocus()) setFocus(Qt::MouseFocusReason);
     StateChanged();
   }
   if (OnMouseDown) OnMouseDown(this, AEvent->button(), AEvent->modifiers(), pos.x(), pos.y());
