@@ -33,10 +33,6 @@ make_aged_file "$TREE/one.log" 1 '5 days ago'
 make_aged_file "$TREE/two.log" 2 '5 days ago'
 make_aged_file "$TREE/other.txt" 4 '5 days ago'
 
-grab() {  # $1: name, $2: a window (else the screen)
-  [ -n "${E2E_GRABS:-}" ] || return 0
-  xwd -silent $([ -n "${2:-}" ] && echo "-id $2" || echo -root) | xwdtopnm 2>/dev/null | pnmtopng >"$E2E_GRABS/$1.png" 2>/dev/null || true
-}
 wait_window_gone() { wait_for sh -c "! xdotool search --onlyvisible --name '$1' | grep -q ." || fail "$2"; }
 
 step "start: the focus is on the application list"
@@ -76,7 +72,6 @@ keys Tab
 type_text "$TREE"
 keys Tab Tab Tab space
 keys shift+Tab shift+Tab shift+Tab shift+Tab space
-grab dir "$SETTINGS"
 keys Return
 wait_settings_closed
 
@@ -85,7 +80,6 @@ keys Down space
 wait_for window_of Settings || fail "Space on the extension rule opened no settings"
 SETTINGS=$(window_of Settings)
 keys space
-grab ext "$SETTINGS"
 keys Return
 wait_settings_closed
 
@@ -98,9 +92,7 @@ sleep 0.5
 step "back to the results, untick the first, Tab to Clean, Return, yes"
 keys shift+Tab shift+Tab shift+Tab
 keys Home space
-grab results
 keys Tab Tab Tab Tab
-grab clean
 keys Return
 answer_clean_question Return
 wait_progress_finished
