@@ -61,6 +61,7 @@ void TFormQXMain::FormCreate() {
   SetupSkin();
   ApplyTexts();  // the frame's buttons exist now: their names too
   LoadLanguage();
+  btnStart->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormQXMain::showEvent(QShowEvent* AEvent) {
@@ -85,11 +86,15 @@ void TFormQXMain::WireDownload() {
 }
 
 void TFormQXMain::btnStartClick() {
+  // The focus goes from the button that goes to the link that takes its
+  // place, and back (ShowStartButton).
+  const bool focused = btnStart->hasFocus();
   btnStart->hide();
   pbProcess->setRange(0, 100);
   pbProcess->setValue(0);
   pbProcess->show();
   lblCancel->show();
+  if (focused) lblCancel->setFocus(Qt::OtherFocusReason);
   SetStatus(Text("String.Process.Start"));
   // An installed program keeps its download in the user's cache folder,
   // which may not exist yet.
@@ -157,9 +162,11 @@ void TFormQXMain::lblCancelClick() {
 }
 
 void TFormQXMain::ShowStartButton() {
+  const bool focused = lblCancel->hasFocus();
   pbProcess->hide();
   lblCancel->hide();
   btnStart->show();
+  if (focused) btnStart->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormQXMain::EndNow() {

@@ -91,6 +91,9 @@ void TFormQXMain::CreateControls() {
   btnStart->SetPicMouseDown(ArtImage(folder, QStringLiteral("karbin_start_pressed")));
   btnStart->SetPicDisabled(ArtImage(folder, QStringLiteral("karbin_start_disabled")));
   btnStart->setCursor(Qt::PointingHandCursor);
+  // The one button: Tab shows it focused, Return and Space press it.
+  btnStart->SetDrawFocused(true);
+  btnStart->SetDefault(true);
   btnStart->OnClick = [this](QObject*) { btnStartClick(); };
 
   SkinMgr = new TZunSkinManager(this);

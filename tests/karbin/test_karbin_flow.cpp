@@ -1,6 +1,7 @@
 // The installer's download flow against a loopback server: the installer is
 // started only once its signature checks out; cancel, close, errors, resume.
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -212,6 +213,36 @@ TEST_F(KarbinTest, NoLengthShowsKilobytesAndABusyBar) {
   ASSERT_TRUE(SpinUntil([this] { return Status().endsWith(QStringLiteral("KB has been Downloaded.")); }));
   EXPECT_EQ(Form().pbProcess->maximum(), 0);
   Form().HttpDownload->Stop();
+}
+
+// From the keyboard: the window opens with the focus on Start, which shows
+// it; Tab goes to the home link and back; Space starts, the focus moves to
+// the Cancel link, Return on it cancels and the focus is back on Start,
+// whose Return starts again.
+TEST_F(KarbinTest, KeysStartAndCancelWhereTheFocusIs) {
+  Serve(Installer(), TLoopbackMode::lmHonour, 40);
+  TFormQXMain& form = Form();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  const auto press = [](int AKey) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(AKey)); };
+  ASSERT_EQ(QApplication::focusWidget(), form.btnStart);
+  EXPECT_TRUE(form.btnStart->DrawFocused());
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.lblHome);
+  press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form.btnStart);
+
+  press(Qt::Key_Space);
+  EXPECT_TRUE(form.HttpDownload->Busy());
+  ASSERT_EQ(QApplication::focusWidget(), form.lblCancel);
+  answer = IDYES;
+  press(Qt::Key_Return);
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_FALSE(form.HttpDownload->Busy());
+  ASSERT_EQ(QApplication::focusWidget(), form.btnStart);
+  press(Qt::Key_Return);
+  EXPECT_TRUE(form.HttpDownload->Busy());
+  form.HttpDownload->Stop();
 }
 
 TEST_F(KarbinTest, CancelAsksAndYesStopsSoThatStartResumes) {

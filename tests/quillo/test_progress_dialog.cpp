@@ -2,6 +2,7 @@
 // button and Esc during and after the work.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProgressBar>
 #include <QTest>
 
@@ -146,6 +147,35 @@ TEST(ProgressDialog, CountsOfOneReadSingularInTheEnglishPack) {
     EXPECT_TRUE(dialog.StatusLabel()->Caption().contains(QString::fromUtf8(c.shown)))
         << dialog.StatusLabel()->Caption().toStdString();
     EXPECT_EQ(dialog.LeftFiles().Value(), QStringLiteral("1 file was left: 1 in use."));
+  }
+}
+
+// The finished dialog answers Return, Enter and Space as Esc: its one
+// button has the focus and is the default. A key held down from the window
+// below repeats into the dialog and must not stop the work.
+TEST(ProgressDialog, ReturnEnterAndSpaceCloseTheFinishedDialog) {
+  for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    SCOPED_TRACE(key);
+    TfrmZKRProgress dialog;
+    dialog.SetCommand(TfrmZKRProgress::kClean);
+    int cancels = 0;
+    dialog.OnCancel = [&](QObject*, bool& allow) { ++cancels; allow = true; };
+    bool repeatKeptTheDialog = false;
+    dialog.OnStart = [&](QObject*) {
+      QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+      QApplication::sendEvent(&dialog, &repeat);
+      repeatKeptTheDialog = dialog.isVisible() && cancels == 0;
+      dialog.EndProgress();
+    };
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.CancelButton()->Caption() == STR_Finished; }, 3000));
+    EXPECT_TRUE(repeatKeptTheDialog);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.CancelButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(cancels, 1);
   }
 }
 

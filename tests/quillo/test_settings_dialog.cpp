@@ -248,6 +248,30 @@ TEST_F(SettingsDialogTest, ClosingWithoutApplyWritesNothing) {
   }
 }
 
+// Return applies as the dialog's default button, from the list or an edit
+// box; with nothing to apply (Apply off) it leaves the dialog open.
+TEST_F(SettingsDialogTest, ReturnAppliesFromTheListAndTheEditBox) {
+  const std::function<QWidget*(TfrmZKRSettings*)> places[] = {
+      [](TfrmZKRSettings* d) -> QWidget* { return d->lstDir; },
+      [](TfrmZKRSettings* d) -> QWidget* { return d->txtDirEdit; },
+  };
+  for (const auto& place : places) {
+    TfrmZKRSettings* dialog = Open(TPage::tabDir);
+    QWidget* focused = place(dialog);
+    QTest::keyClick(focused, Qt::Key_Return);
+    ASSERT_TRUE(dialog->isVisible()) << "Return applied nothing and closed the dialog";
+    dialog->lstDir->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(dialog->Dirty());
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->OK());
+    EXPECT_TRUE(AppOptions->DirChecked(1));
+    AppOptions->SetDirChecked(1, false);
+    delete SettingsWindow;
+    SettingsWindow = nullptr;
+  }
+}
+
 // The page is loaded when the dialog first appears; showing it again, as a
 // restore after minimising does, keeps what is not applied yet.
 TEST_F(SettingsDialogTest, ShowingAgainKeepsUnappliedEdits) {

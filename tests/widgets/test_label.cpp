@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "widget_fixtures.h"
@@ -181,6 +183,28 @@ TEST_F(UrlLabel, CommandRunsInsteadOfOpeningTheAddress) {
     QTest::mouseClick(link, Qt::LeftButton, {}, Inside());
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(opened, c.opened);
+  }
+}
+
+// Tab reaches a link; Space and Enter follow it once per press (a held key's
+// repeats do not), other keys do nothing.
+TEST_F(UrlLabel, SpaceAndEnterFollowTheFocusedLink) {
+  link->SetURL(QStringLiteral("https://example.org/"));
+  EXPECT_EQ(link->focusPolicy(), Qt::TabFocus);
+  const struct {
+    int key;
+    bool autoRepeat;
+    int opens;
+  } cases[] = {
+      {Qt::Key_Space, false, 1}, {Qt::Key_Return, false, 1}, {Qt::Key_Enter, false, 1},
+      {Qt::Key_Space, true, 0},  {Qt::Key_A, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    opened.clear();
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, QString(), c.autoRepeat);
+    QApplication::sendEvent(link, &press);
+    EXPECT_EQ(opened.size(), c.opens);
   }
 }
 

@@ -28,7 +28,16 @@ TZunImageButton* NewCommandButton(QWidget* AParent, const QString& AName, QRect 
   TZunImageButton* button = NewImageButton(AParent, AName, QStringLiteral("button"), AGeometry);
   button->SetFont(TahomaFont(11, true));
   button->setCursor(Qt::PointingHandCursor);
+  SetKeyboardReach(button);
   return button;
+}
+
+// A click leaves the focus where it is: an edit still going on (a rule being
+// typed) keeps it while the button uses what is typed.
+void SetKeyboardReach(TZunImageButton* AButton) {
+  AButton->SetTabStop(true);
+  AButton->SetFocusOnClick(false);
+  AButton->SetDrawFocused(true);
 }
 
 TZunLabel* NewLabel(QWidget* AParent, const QString& AName, QPoint APlace) {

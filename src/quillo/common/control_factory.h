@@ -18,6 +18,8 @@ class TZunURLLabel;
 TZunImageButton* NewImageButton(QWidget* AParent, const QString& AName, const QString& AFamily, QRect AGeometry);
 // A 100 x 26 command button ("button" pictures, bold text, hand cursor).
 TZunImageButton* NewCommandButton(QWidget* AParent, const QString& AName, QRect AGeometry);
+// Tab reaches the button and its focus shows; a click does not take the focus.
+void SetKeyboardReach(TZunImageButton* AButton);
 // A label that sizes itself and does not drag the window.
 TZunLabel* NewLabel(QWidget* AParent, const QString& AName, QPoint APlace);
 // A link's fonts from a base font: blue underlined, darker under the

@@ -81,6 +81,7 @@ void TfrmAbout::BuildControls() {
   BuildProductInfo();
   btnClose = NewCommandButton(this, QStringLiteral("btnClose"), QRect(448, 359, 100, 26));
   btnClose->SetCancel(true);
+  btnClose->SetDefault(true);
   btnClose->OnClick = [this](QObject*) { close(); };
 }
 

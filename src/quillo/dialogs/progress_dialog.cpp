@@ -64,6 +64,8 @@ void TfrmZKRProgress::BuildControls() {
   btnCancel = NewCommandButton(this, QStringLiteral("btnCancel"), kButtonRect);
   btnCancel->SetStretch(true);
   btnCancel->SetCancel(true);
+  // Return and Space answer the one button: Stop, then Finished.
+  btnCancel->SetDefault(true);
   btnCancel->SetCaption(QStringLiteral("Stop"));
   btnCancel->OnClick = [this](QObject*) { btnCancelClick(); };
 }
@@ -132,6 +134,7 @@ void TfrmZKRProgress::showEvent(QShowEvent* AEvent) {
   // window): the work has started already or will from the running timer.
   if (!FStarted) Timer.start();
   RefreshMultiLangs();
+  btnCancel->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TfrmZKRProgress::TimerTimer() {

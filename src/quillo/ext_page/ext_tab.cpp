@@ -40,6 +40,7 @@ void TZKRForm_ExtTab::NewOptVTEditor() {
     // The focus goes back to the list, which commits the text.
     if (FOptVT) FOptVT->setFocus();
   };
+  FOptVTEditor->OnMoveRow = [this](int ADelta) { MoveToRow(EditedRow() + ADelta); };
 }
 
 TZKRForm_ExtTab::~TZKRForm_ExtTab() { delete FProgressForm; }

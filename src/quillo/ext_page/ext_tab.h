@@ -64,6 +64,9 @@ class TZKRForm_ExtTab {
   // The options list: a click in the rule column, or Enter on a row, starts
   // editing that row.
   void OptVT_OnClick(int ARow, int AColumn);
+  void OptVT_OnFocusChanged(int ARow);
+  // Makes ARow the list's current rule, which starts its edit from a key.
+  void MoveToRow(int ARow);
   void EditRow(int ARow);
   // Commits a rule being edited in place and ends the edit: what is typed
   // counts before a scan, a clean or the window's close, which take no focus

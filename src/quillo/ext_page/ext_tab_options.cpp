@@ -1,5 +1,7 @@
 // The options list of the extension-files page: its four rules, their
 // editing in place and in the settings dialog, and storing them back.
+#include <QApplication>
+#include <QGuiApplication>
 #include <QTableView>
 
 #include "localisation/string_table.h"
@@ -18,6 +20,13 @@
 namespace {
 
 constexpr int kDetailsColumn = 1;
+constexpr int kTitleWidth = 188;
+constexpr int kDetailsWidth = 524;
+
+void FitColumns(QTableView* AList) {
+  AList->setColumnWidth(0, kTitleWidth);
+  AList->setColumnWidth(kDetailsColumn, kDetailsWidth);
+}
 
 }  // namespace
 
@@ -30,6 +39,26 @@ void TZKRForm_ExtTab::SetOptVT(QTableView* AValue) {
                    [this](const QModelIndex& AIndex) { OptVT_OnClick(AIndex.row(), AIndex.column()); });
   QObject::connect(FOptVT, &QAbstractItemView::activated, FOptVT,
                    [this](const QModelIndex& AIndex) { EditRow(AIndex.row()); });
+  // A reset lays the columns out anew.
+  FitColumns(FOptVT);
+  QObject::connect(&FOptModel, &QAbstractItemModel::modelReset, FOptVT, [this] { FitColumns(FOptVT); });
+  QObject::connect(FOptVT->selectionModel(), &QItemSelectionModel::currentChanged, FOptVT,
+                   [this](const QModelIndex& ACurrent) { OptVT_OnFocusChanged(ACurrent.row()); });
+}
+
+// The focus moved to a rule by key (arrows, Home, End, or Tab into the
+// list): its edit starts as a click on it would start it. A click starts the
+// edit itself, and only on the rule's text.
+void TZKRForm_ExtTab::OptVT_OnFocusChanged(int ARow) {
+  if (QGuiApplication::mouseButtons() != Qt::NoButton || !FOptVT) return;
+  const QWidget* focused = QApplication::focusWidget();
+  const bool byKey = focused == FOptVT || (focused && focused == FOptVTEditor->Edit());
+  if (byKey && ARow >= 0) EditRow(ARow);
+}
+
+void TZKRForm_ExtTab::MoveToRow(int ARow) {
+  if (!FOptVT || ARow < 0 || ARow >= FOptModel.rowCount()) return;
+  FOptVT->setCurrentIndex(FOptModel.index(ARow, kDetailsColumn));
 }
 
 void TZKRForm_ExtTab::LoadWorkingDirs() {

@@ -1,6 +1,7 @@
 #include "quillo/ext_page/opt_vt_editor.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -89,15 +90,36 @@ QRect TOptVTEditor::GetBounds() const {
 bool TOptVTEditor::eventFilter(QObject* AWatched, QEvent* AEvent) {
   if (AWatched == FOptVT_Edit && FIsEditing) {
     if (AEvent->type() == QEvent::MouseButtonRelease) EditClick();
-    if (AEvent->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(AEvent)->key();
-      if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) && OnEndEdit) {
-        OnEndEdit();
-        return true;
-      }
-    }
+    if (AEvent->type() == QEvent::KeyPress && EditKey(*static_cast<QKeyEvent*>(AEvent))) return true;
   }
   return QObject::eventFilter(AWatched, AEvent);
+}
+
+// Enter and Esc end the edit, Up and Down go on to the rule above or below,
+// and on a read-only rule Space, F4 or Alt+Down open its settings. Shift+Tab
+// ends the edit on the list; Tab goes on from the list, as from the rule.
+bool TOptVTEditor::EditKey(const QKeyEvent& AKey) {
+  const int key = AKey.key();
+  const bool alt = AKey.modifiers() & Qt::AltModifier;
+  const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Backtab;
+  if ((ends || key == Qt::Key_Tab) && OnEndEdit) {
+    OnEndEdit();
+    if (key == Qt::Key_Tab && FVirtualTree) {
+      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QCoreApplication::sendEvent(FVirtualTree, &tab);
+    }
+    return true;
+  }
+  const bool opens = key == Qt::Key_Space || key == Qt::Key_F4 || (alt && key == Qt::Key_Down);
+  if (opens && FOptVT_Edit->isReadOnly() && OnOpenSettings) {
+    OnOpenSettings();
+    return true;
+  }
+  if ((key == Qt::Key_Up || key == Qt::Key_Down) && !alt && OnMoveRow) {
+    OnMoveRow(key == Qt::Key_Up ? -1 : 1);
+    return true;
+  }
+  return false;
 }
 
 // A read-only rule is edited in the settings dialog.

@@ -9,6 +9,7 @@
 #include "widgets/controls/zun_edit.h"
 
 class QAbstractItemView;
+class QKeyEvent;
 
 // The in-place editor of the options list: an edit box over the rule's text
 // and a square "..." button at the cell's right edge that opens the settings
@@ -21,6 +22,7 @@ class TOptVTEditor : public QObject {
   // ends) or to another window (the edit goes on when the focus comes back).
   std::function<void(bool AEndEdit)> OnCommitEdit;
   std::function<void()> OnEndEdit;       // Enter or Esc in the edit box
+  std::function<void(int ADelta)> OnMoveRow;  // Up (-1) or Down (+1) in the edit box
 
   TOptVTEditor();
   ~TOptVTEditor() override;
@@ -50,6 +52,8 @@ class TOptVTEditor : public QObject {
 
  private:
   void EditClick();
+  // The editing keys of the edit box; true when one was taken.
+  bool EditKey(const QKeyEvent& AKey);
 
   QPointer<QPushButton> FOptVT_Button;
   QPointer<TZunEdit> FOptVT_Edit;

@@ -100,6 +100,9 @@ class TfrmZKR : public QWidget {
   void BuildExtPage();
   void BuildHelpMenu();
   void MarkAccessRoles();
+  void BuildKeys();
+  void PopupHelpMenuByKey();
+  void TurnPage();
   void FormCreate();
   void CMVisibleChanged();
   void RefreshMenuTexts();

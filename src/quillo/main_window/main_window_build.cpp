@@ -58,7 +58,8 @@ QTableView* NewOptionsList(QWidget* AParent, QRect AGeometry) {
   list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   list->verticalHeader()->setDefaultSectionSize(21);
   list->horizontalHeader()->setDefaultSectionSize(188);
-  list->horizontalHeader()->setStretchLastSection(true);
+  // Tab leaves the list; the arrow keys move between its rules.
+  list->setTabKeyNavigation(false);
   list->setShowGrid(true);
   list->setSelectionMode(QAbstractItemView::NoSelection);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -94,6 +95,7 @@ void TfrmZKR::BuildControls() {
   lblStatus->SetMoveHandler(true);
   BuildHelpMenu();
   MarkAccessRoles();
+  BuildKeys();
 }
 
 void TfrmZKR::BuildTitleArea() {
@@ -114,6 +116,7 @@ void TfrmZKR::BuildTitleArea() {
   for (TZunImageButton* button : {btnHelp, btnMinimize, btnClose}) {
     button->SetStyle(ZunImageButtonStyle_WinFlat);
     SetShowHint(button, true);
+    SetKeyboardReach(button);
   }
 }
 
@@ -140,6 +143,7 @@ void TfrmZKR::BuildStartArea() {
     button->SetEnableMultiFonts(true);
     button->SetFontMouseHover(TahomaFont(11, true));
     button->SetFontMouseDown(TahomaFont(11, true));
+    SetKeyboardReach(button);
   }
 }
 

@@ -75,6 +75,8 @@ void TfrmZKRSettings::ConnectControls() {
   btnCancel->OnClick = [this](QObject*) { actCloseExecute(); };
   btnCancel->SetCancel(true);
   btnApply->OnClick = [this](QObject*) { actApplyExecute(); };
+  // Return applies, as a dialog's default button does (while Apply is on).
+  btnApply->SetDefault(true);
   QObject::connect(pageMain, &QStackedWidget::currentChanged, this, [this] { pageMainPageChange(); });
   QObject::connect(btnDirAdd, &QPushButton::clicked, this, [] { Forward(SettingDirTab, &TZKRSettingForm_DirTab::Add); });
   QObject::connect(btnDirBrowse, &QPushButton::clicked, this,

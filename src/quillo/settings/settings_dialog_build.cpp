@@ -91,11 +91,12 @@ void TfrmZKRSettings::BuildControls() {
   tabDir = BuildSheet(QStringLiteral("tabDir"));
   tabExt = BuildSheet(QStringLiteral("tabExt"));
   tabFileAttr = BuildSheet(QStringLiteral("tabFileAttr"));
-  btnApply = NewCommandButton(tabDir, QStringLiteral("btnApply"), QRect(132, 414, 100, 26));
-  btnCancel = NewCommandButton(tabDir, QStringLiteral("btnCancel"), QRect(248, 414, 100, 26));
   BuildDirPage();
   BuildExtPage();
   BuildFileAttrPage();
+  // Made last, so that Tab reaches them after the sheet's own controls.
+  btnApply = NewCommandButton(tabDir, QStringLiteral("btnApply"), QRect(132, 414, 100, 26));
+  btnCancel = NewCommandButton(tabDir, QStringLiteral("btnCancel"), QRect(248, 414, 100, 26));
 }
 
 // A sheet's picture fills it and drags the window.

@@ -116,7 +116,10 @@ bool TZunPushControl::CanTakeFocus() const {
 }
 
 bool TZunPushControl::HandleDialogKey(QKeyEvent* AEvent) {
-  if (AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+  // A held key repeats: the repeats must not press the button of a window
+  // that the first press opened.
+  if (AEvent->isAutoRepeat() ||
+      AEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
     return false;
   const int key = AEvent->key();
   const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && IsActive();
@@ -241,7 +244,7 @@ void TZunPushControl::mousePressEvent(QMouseEvent* AEvent) {
     FClickArmed = true;
     FIsMouseDown = true;
     FIsMouseHover = false;
-    if (FTabStop && CanTakeFocus()) setFocus(Qt::MouseFocusReason);
+    if (FTabStop && FFocusOnClick && CanTakeFocus()) setFocus(Qt::MouseFocusReason);
     StateChanged();
   }
   if (OnMouseDown) OnMouseDown(this, AEvent->button(), AEvent->modifiers(), pos.x(), pos.y());

@@ -44,9 +44,12 @@ class TZunPushControl : public QWidget {
   // Copied to the window's modal result on every click, 0 included.
   int ModalResult() const { return FModalResult; }
   void SetModalResult(int AModalResult) { FModalResult = AModalResult; }
-  // Tab reaches the button, and a press on it takes the focus.
+  // Tab reaches the button, and a press on it takes the focus (unless
+  // FocusOnClick is off: then only Tab gives it the focus).
   bool TabStop() const { return FTabStop; }
   void SetTabStop(bool ATabStop);
+  bool FocusOnClick() const { return FFocusOnClick; }
+  void SetFocusOnClick(bool AValue) { FFocusOnClick = AValue; }
 
   // The action the button shows and runs: its text, enabled state,
   // visibility and tool tip follow the action; a click runs it unless
@@ -168,6 +171,7 @@ class TZunPushControl : public QWidget {
   bool FDefault = false;
   int FModalResult = 0;
   bool FTabStop = false;
+  bool FFocusOnClick = true;
 
   bool FIsMouseHover = false;
   bool FIsMouseDown = false;

@@ -1,7 +1,9 @@
 #include "widgets/controls/url_label.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 #include "widgets/controls/inside_edges.h"
@@ -16,6 +18,8 @@ TZunURLLabel::TZunURLLabel(QWidget* AParent) : TZunCustomLabel(AParent) {
   SetFontDisabled(link);
   SetMoveHandler(false);
   setCursor(Qt::PointingHandCursor);
+  // Tab reaches a link; a click does not move the focus there.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void TZunURLLabel::SetFontHover(const TZunFont& AFont) {
@@ -103,4 +107,36 @@ void TZunURLLabel::mouseReleaseEvent(QMouseEvent* AEvent) {
     SetLook(inside, false);
   }
   TZunCustomLabel::mouseReleaseEvent(AEvent);
+}
+
+// Space and Enter follow the link as a click does; a held key follows it once.
+void TZunURLLabel::keyPressEvent(QKeyEvent* AEvent) {
+  const int key = AEvent->key();
+  const bool follow = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!follow || AEvent->modifiers() != Qt::NoModifier) {
+    TZunCustomLabel::keyPressEvent(AEvent);
+    return;
+  }
+  AEvent->accept();
+  if (!AEvent->isAutoRepeat()) Click();
+}
+
+void TZunURLLabel::paintEvent(QPaintEvent* AEvent) {
+  TZunCustomLabel::paintEvent(AEvent);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  QPen dotted(PaintFont().Color, 0);
+  dotted.setDashPattern({1, 1});
+  painter.setPen(dotted);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TZunURLLabel::focusInEvent(QFocusEvent* AEvent) {
+  update();
+  TZunCustomLabel::focusInEvent(AEvent);
+}
+
+void TZunURLLabel::focusOutEvent(QFocusEvent* AEvent) {
+  update();
+  TZunCustomLabel::focusOutEvent(AEvent);
 }

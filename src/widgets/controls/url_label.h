@@ -6,6 +6,8 @@
 // colour. A click runs OnCommand when it is set and otherwise opens URL.
 // Created with the highlight colour, underlined, with a hand pointer and
 // without the window drag; its state fonts start as copies of that look.
+// Tab reaches it, Space and Enter follow it, and the focus shows as a
+// dotted frame.
 class TZunURLLabel : public TZunCustomLabel {
   Q_OBJECT
 
@@ -66,6 +68,10 @@ class TZunURLLabel : public TZunCustomLabel {
   void mousePressEvent(QMouseEvent* AEvent) override;
   void mouseMoveEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
+  void keyPressEvent(QKeyEvent* AEvent) override;
+  void paintEvent(QPaintEvent* AEvent) override;
+  void focusInEvent(QFocusEvent* AEvent) override;
+  void focusOutEvent(QFocusEvent* AEvent) override;
 
  private:
   void SetLook(bool AHover, bool ADown);

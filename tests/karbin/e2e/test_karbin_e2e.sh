@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The whole installer on a private X server with openbox, driven by real input
 # (xdotool), against loopback servers started here and installers signed here:
-# a second start, Quillo's language switch, Start with progress, Cancel with
-# No and Yes, resume, the verified start of the installer, close during a
-# download, a missing file on the server, a tampered installer, and a start
-# after a killed copy.
+# a second start, Quillo's language switch, Start (by key) with progress,
+# Cancel (by key) with No, and Yes, resume, the verified start of the
+# installer, close during a download, a missing file on the server, a tampered
+# installer, and a start after a killed copy.
 # Started by run_with_window_manager.sh with the program folder and the test
 # helpers' folder as arguments.
 set -euo pipefail
@@ -68,14 +68,14 @@ wait "$QUILLO_PID" || fail "Quillo ended with an error"
 QUILLO_PID=
 xdotool windowactivate --sync "$KARBIN_WIN" >/dev/null 2>&1 || true
 
-step "Start shows the progress with a thousands separator"
-click_start
+step "Return presses the focused Start, which shows the progress with a thousands separator"
+key_to "$KARBIN_WIN" Return
 wait_for grep -qE '^[0-9]+ % downloaded \( *[0-9,]+ / 2,44[0-9] KB\)$' "$WORK/status.log" ||
   fail "no progress line with a thousands separator"
 head -1 "$WORK/status.log" | grep -qx 'Starting the download...' || fail "no start line"
 
-step "Cancel + No keeps downloading"
-click_cancel
+step "Space on the Cancel link, which took the focus from Start; No keeps downloading"
+key_to "$KARBIN_WIN" space
 wait_for question_window || fail "no cancel question"
 QUESTION=$(question_window)
 [ "$(xdotool getwindowname "$QUESTION")" = "Question" ] || fail "the question has the wrong title"

@@ -47,7 +47,8 @@ start_on_ext_page() {
 open_settings() {  # $1: rule row
   click_rule "$1"
   sleep 0.3
-  click_at $((17 + 8 + 724 - 12)) $((140 + 32 + 11 + 21 * $1))
+  # The "..." button at the right edge of the rule column (188 + 524 wide).
+  click_at $((17 + 8 + 1 + 188 + 524 - 11)) $((140 + 32 + 11 + 21 * $1))
   wait_for window_of Settings || fail "no settings dialog from rule $1"
   SETTINGS=$(window_of Settings)
   sleep 0.3

@@ -53,7 +53,7 @@ MONKEY_CONTROLS=(click_scan click_scan click_scan click_clean clean_and_confirm 
   click_ext_tab click_app_tab click_list click_ext_list click_rule open_rule_editor click_help
   click_minimize click_close)
 click_app_tab() { click_at $((17 + 65)) $((110 + 15)); }
-open_rule_editor() { click_at $((17 + 8 + 724 - 12)) $((140 + 32 + 11 + 21 * ($1 % 4))); }
+open_rule_editor() { click_at $((17 + 8 + 1 + 188 + 524 - 11)) $((140 + 32 + 11 + 21 * ($1 % 4))); }
 # A clean asks first; this one says yes when the question comes.
 clean_and_confirm() {
   click_clean
