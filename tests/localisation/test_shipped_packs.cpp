@@ -137,7 +137,9 @@ TEST(ShippedPacks, TranslateTheByteUnitAndCountsOfOne) {
       int plural = 0;
       while (plural < AppStringVars.Count() && AppStringVars.GetName(plural) != name.chopped(4)) ++plural;
       ASSERT_LT(plural, AppStringVars.Count());
-      if (c.hasPlural) EXPECT_NE(AppStringVars.GetValue(i), AppStringVars.GetValue(plural));
+      if (c.hasPlural) {
+        EXPECT_NE(AppStringVars.GetValue(i), AppStringVars.GetValue(plural));
+      }
     }
   }
 }

@@ -10,7 +10,13 @@ if [ -z "${ZUN_WM_SESSION:-}" ]; then
   # A display number picked at random, then the first free one from there:
   # back-to-back runs then rarely meet a server of the same number that is
   # still going away.
-  exec xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 ${ZUN_WM_SCREEN:-1024x768}x24 -nolisten tcp -noreset" \
+  # A desktop session has its own message bus; without one, the toolkit's
+  # accessibility bridge would start a bus on its own, with files in $HOME.
+  session_bus=()
+  if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    session_bus=(dbus-run-session --)
+  fi
+  exec "${session_bus[@]}" xvfb-run -n $((100 + RANDOM % 800)) -a -s "-screen 0 ${ZUN_WM_SCREEN:-1024x768}x24 -nolisten tcp -noreset" \
     env ZUN_WM_SESSION=1 "$0" "$@"
 fi
 

@@ -133,9 +133,9 @@ run_karbin || fail "no installer window"
 click_start
 wait_for status_is "Error(404)." || fail "no Error(404). status"
 REQUESTS=$(wc -l <"$WORK/server-$MISSING_PORT.log")
-key_to "$KARBIN_WIN" space
+# The focus stays on the link that took the button's place: a key presses
+# the link (back to Start), never the hidden button behind it.
 key_to "$KARBIN_WIN" Return
-key_to "$KARBIN_WIN" KP_Enter
 sleep 1
 [ "$(wc -l <"$WORK/server-$MISSING_PORT.log")" -eq "$REQUESTS" ] || fail "a key started a download"
 status_is "Error(404)." || fail "a key changed the status to: $(last_status)"

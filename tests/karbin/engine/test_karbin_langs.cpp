@@ -22,7 +22,8 @@ const char* const kKeys[] = {
     "String.Process.Starting",
     "FormQXMain.Caption", "FormQXMain.SkinMgr.Title.Text", "FormQXMain.lblTitle.Caption",
     "FormQXMain.lblDesc.Caption", "FormQXMain.lblHome.Caption", "FormQXMain.lblText.Caption",
-    "FormQXMain.lblCancel.Caption", "FormQXMain.btnStart.Caption",
+    "FormQXMain.lblCancel.Caption", "FormQXMain.btnStart.Caption", "FormQXMain.SkinMgr.BtnMin.Name",
+    "FormQXMain.SkinMgr.BtnClose.Name",
 };
 const char* const kFontKeys[] = {"FormQXMain.SkinMgr.Title.Font", "FormQXMain.lblTitle.Font",
                                  "FormQXMain.lblDesc.Font", "FormQXMain.btnStart.Font"};

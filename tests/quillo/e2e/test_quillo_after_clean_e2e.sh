@@ -34,7 +34,7 @@ step "a new temporary file: the cleaned-out category is still ticked"
 aged_temp_file c.tmp
 app_scan
 app_clean
-[[ "$CLEAN_STATUS" == *"1 files cleaned"* ]] || fail "not 1 file cleaned: $CLEAN_STATUS"
+[[ "$CLEAN_STATUS" == *"1 file cleaned"* ]] || fail "not 1 file cleaned: $CLEAN_STATUS"
 [ ! -e "$WORK/tmp/c.tmp" ] || fail "c.tmp was not deleted"
 close_quillo
 [ "$(scan_types)" = 15 ] || fail "the options keep ScanTypes $(scan_types), not 15"

@@ -63,7 +63,7 @@ PROGRESS=$(xdotool search --onlyvisible --name 'leaning .inished' | head -1)
 STATUS=$(xdotool getwindowname "$PROGRESS")
 echo "progress: $STATUS"
 [[ "$STATUS" == *"2 files"*"cleaned"* ]] || fail "not 2 files cleaned: $STATUS"
-[[ "$STATUS" == *"1 files were left: 1 in use"* ]] || fail "the held file is not reported: $STATUS"
+[[ "$STATUS" == *"1 file was left: 1 in use"* ]] || fail "the held file is not reported: $STATUS"
 key_to "$PROGRESS" Escape
 wait_for sh -c "! xdotool search --onlyvisible --name 'leaning .inished' | grep -q ." || fail "the dialog stays"
 

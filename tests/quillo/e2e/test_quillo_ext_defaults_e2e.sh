@@ -31,7 +31,7 @@ sleep 0.5
 [ -z "$(xdotool search --onlyvisible --name 'leaning' 2>/dev/null | head -1)" ] || fail "No started a clean"
 [ -e "$HOME/work/left.tmp" ] || fail "No deleted the file"
 clean_and_wait
-[[ "$STATUS" == *"1 files cleaned. [8 bytes]"* ]] || fail "the clean is not that of the home folder's file: $STATUS"
+[[ "$STATUS" == *"1 file cleaned. [8 bytes]"* ]] || fail "the clean is not that of the home folder's file: $STATUS"
 [ ! -e "$HOME/work/left.tmp" ] && [ -e "$HOME/keep.txt" ] || fail "the clean deleted the wrong files"
 close_quillo
 echo "PASS"

@@ -106,7 +106,7 @@ click_ext_list
 xdotool key Home space
 sleep 0.3
 clean_and_wait
-[[ "$STATUS" == *"1 files cleaned. [${SIZE[${LEFT[0]}]} bytes]"* ]] || fail "the unticked file was not a result: $STATUS"
+[[ "$STATUS" == *"1 file cleaned. [${SIZE[${LEFT[0]}]} bytes]"* ]] || fail "the unticked file was not a result: $STATUS"
 [ ! -e "${LEFT[0]}" ] || fail "the unticked result is not find's: ${LEFT[0]}"
 
 step "reopen the folders and cancel an edit"
@@ -138,7 +138,7 @@ click_scan
 sleep 1
 wait_for sh -c "! xdotool search --onlyvisible --name 'files' | grep -q ." || fail "the second scan does not end"
 clean_and_wait
-[[ "$STATUS" == *"1 files cleaned. [512 bytes]"* ]] || fail "the second run did not use the saved rules: $STATUS"
+[[ "$STATUS" == *"1 file cleaned. [512 bytes]"* ]] || fail "the second run did not use the saved rules: $STATUS"
 [ ! -e "$TREE/again.log" ] && [ -e "$TREE/new.log" ] || fail "the second run cleaned the wrong files"
 click_close
 wait "$QUILLO_PID" || fail "Quillo ended with an error"

@@ -21,7 +21,7 @@ xdotool type "5"
 sleep 0.2
 scan_and_wait
 clean_and_wait
-[[ "$STATUS" == *"1 files cleaned. [1 bytes]"* ]] || fail "the clean did not skip the young files: $STATUS"
+[[ "$STATUS" == *"1 file cleaned. [1 byte]"* ]] || fail "the clean did not skip the young files: $STATUS"
 [ ! -e "$TREE/old.log" ] || fail "the old file is still there"
 [ -e "$TREE/sub/hour.log" ] && [ -e "$TREE/sub/three.log" ] || fail "a file younger than 5 days was deleted"
 

@@ -96,7 +96,7 @@ keys Tab Tab Tab Tab
 keys Return
 answer_clean_question Return
 wait_progress_finished
-[[ "$STATUS" == *"1 files cleaned"* ]] || fail "not 1 file cleaned: $STATUS"
+[[ "$STATUS" == *"1 file cleaned"* ]] || fail "not 1 file cleaned: $STATUS"
 step "Space closes the finished dialog"
 key_to "$PROGRESS" space
 wait_window_gone 'leaning .inished' "Space does not close the finished dialog"

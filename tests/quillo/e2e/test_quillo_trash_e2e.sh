@@ -21,7 +21,7 @@ step "a scan that lists nothing in the bin"
 app_scan
 trash_item late 10
 app_clean
-[[ "$CLEAN_STATUS" == *"1 files cleaned"* ]] || fail "not 1 file cleaned: $CLEAN_STATUS"
+[[ "$CLEAN_STATUS" == *"1 file cleaned"* ]] || fail "not 1 file cleaned: $CLEAN_STATUS"
 [ ! -e "$WORK/tmp/t.tmp" ] || fail "t.tmp was not deleted"
 in_trash late || fail "an item the scan never listed was removed"
 
