@@ -3,6 +3,7 @@
 // only, and Cancel / Esc writing nothing.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "quillo/quillo_fixture.h"
 #include "quillo/settings/setting_dir_tab.h"
 #include "quillo/settings/settings_dialog.h"
+#include "widgets/access/access_text.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/windows/message_box.h"
 #include "widgets/controls/plixa_check_box.h"
@@ -328,6 +330,63 @@ TEST_F(SettingsDialogTest, TextsFollowALanguageChange) {
   EXPECT_EQ(Texts(dialog->lstDir, 1).first(), QStringLiteral("Ja"));
   STR_Yes = yes;
   STR_ZKRExtSettingForm_Caption = caption;
+}
+
+// The captions of the buttons, links and check boxes the dialog shows now.
+QStringList ShownCaptions(const QWidget* ADialog) {
+  QStringList captions;
+  for (const QWidget* w : ADialog->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(ADialog)) continue;
+    if (const auto* push = qobject_cast<const TZunPushControl*>(w))
+      captions << push->Caption();
+    else if (const auto* link = qobject_cast<const TZunURLLabel*>(w))
+      captions << link->Caption();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+      captions << button->text();
+  }
+  captions.removeAll(QString());
+  return captions;
+}
+
+// Every captioned control shown gets a letter of its own, which is read out
+// as its shortcut but not as part of its name, and keeps it across a
+// language refresh; Alt with a letter toggles a check box or presses a
+// button.
+TEST_F(SettingsDialogTest, EveryShownControlHasItsOwnAccessKey) {
+  for (const TPage page : {TPage::tabDir, TPage::tabExt, TPage::tabFileAttr}) {
+    SCOPED_TRACE(int(page));
+    TfrmZKRSettings* dialog = Open(page);
+    const QStringList captions = ShownCaptions(dialog);
+    ASSERT_GE(captions.size(), 4);
+    QSet<QString> keys;
+    for (const QString& caption : captions) {
+      const QString key = CaptionShortcut(caption);
+      EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
+      EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
+      keys.insert(key);
+    }
+    AppLanguages.RefreshList().RefreshVisible();
+    EXPECT_EQ(ShownCaptions(dialog), captions);
+    delete SettingsWindow;
+    SettingsWindow = nullptr;
+  }
+  TfrmZKRSettings* dialog = Open(TPage::tabDir);
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  const auto altKey = [](const QString& ACaption) {
+    return QKeySequence(CaptionShortcut(ACaption), QKeySequence::NativeText)[0].key();
+  };
+  QAccessibleInterface* cancel = QAccessible::queryAccessibleInterface(dialog->btnCancel);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(QAccessible::Name), STR_ZKRExtSettingForm_Button_Cancel);
+  EXPECT_EQ(cancel->text(QAccessible::Accelerator), CaptionShortcut(dialog->btnCancel->Caption()));
+  const bool checked = dialog->chkDirIncludeSubDir->isChecked();
+  QTest::keyClick(dialog, altKey(dialog->chkDirIncludeSubDir->text()), Qt::AltModifier);
+  QTRY_COMPARE(dialog->chkDirIncludeSubDir->isChecked(), !checked);
+  EXPECT_EQ(dialog->focusWidget(), dialog->chkDirIncludeSubDir);
+  QTest::keyClick(dialog, altKey(dialog->btnCancel->Caption()), Qt::AltModifier);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(dialog->OK());
 }
 
 }  // namespace
