@@ -17,6 +17,7 @@
 #include "quillo/settings/setting_file_attr_tab.h"
 #include "quillo/dialogs/progress_dialog.h"
 #include "localisation/string_table.h"
+#include "widgets/access/access_text.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
 #include "widgets/windows/message_box.h"
@@ -93,7 +94,7 @@ void TWindowAnswerer::Answer() {
       return;
     }
     auto* progress = dynamic_cast<TfrmZKRProgress*>(window);
-    if (progress && progress->CancelButton()->Caption() == STR_Finished) {
+    if (progress && SpokenCaption(progress->CancelButton()->Caption()) == STR_Finished) {
       FinishedStatus = progress->StatusLabel()->Caption();
       QTest::keyClick(progress, Qt::Key_Escape);
       return;

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -18,6 +19,7 @@
 #include "quillo/quillo_fixture.h"
 #include "quillo/settings/setting_dir_tab.h"
 #include "quillo/settings/settings_dialog.h"
+#include "widgets/access/access_factory.h"
 #include "widgets/access/access_text.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/windows/message_box.h"
@@ -348,10 +350,10 @@ QStringList ShownCaptions(const QWidget* ADialog) {
   return captions;
 }
 
-// Every captioned control shown gets a letter of its own, which is read out
-// as its shortcut but not as part of its name, and keeps it across a
-// language refresh; Alt with a letter toggles a check box or presses a
-// button.
+// Every captioned control shown that has a letter (not "...") gets one of
+// its own, which is read out as its shortcut but not as part of its name,
+// and keeps it across a language refresh; Alt with a letter toggles a check
+// box or presses a button.
 TEST_F(SettingsDialogTest, EveryShownControlHasItsOwnAccessKey) {
   for (const TPage page : {TPage::tabDir, TPage::tabExt, TPage::tabFileAttr}) {
     SCOPED_TRACE(int(page));
@@ -361,7 +363,9 @@ TEST_F(SettingsDialogTest, EveryShownControlHasItsOwnAccessKey) {
     QSet<QString> keys;
     for (const QString& caption : captions) {
       const QString key = CaptionShortcut(caption);
-      EXPECT_FALSE(key.isEmpty()) << caption.toStdString();
+      const bool hasLetter = caption.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")));
+      EXPECT_EQ(key.isEmpty(), !hasLetter) << caption.toStdString();
+      if (key.isEmpty()) continue;
       EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
       keys.insert(key);
     }
@@ -370,6 +374,7 @@ TEST_F(SettingsDialogTest, EveryShownControlHasItsOwnAccessKey) {
     delete SettingsWindow;
     SettingsWindow = nullptr;
   }
+  InstallAccessFactory();
   TfrmZKRSettings* dialog = Open(TPage::tabDir);
   dialog->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
