@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QDir>
-#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -334,22 +333,6 @@ TEST_F(SettingsDialogTest, TextsFollowALanguageChange) {
   STR_ZKRExtSettingForm_Caption = caption;
 }
 
-// The captions of the buttons, links and check boxes the dialog shows now.
-QStringList ShownCaptions(const QWidget* ADialog) {
-  QStringList captions;
-  for (const QWidget* w : ADialog->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(ADialog)) continue;
-    if (const auto* push = qobject_cast<const TZunPushControl*>(w))
-      captions << push->Caption();
-    else if (const auto* link = qobject_cast<const TZunURLLabel*>(w))
-      captions << link->Caption();
-    else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
-      captions << button->text();
-  }
-  captions.removeAll(QString());
-  return captions;
-}
-
 // Every captioned control shown that has a letter (not "...") gets one of
 // its own, which is read out as its shortcut but not as part of its name,
 // and keeps it across a language refresh; Alt with a letter toggles a check
@@ -360,15 +343,7 @@ TEST_F(SettingsDialogTest, EveryShownControlHasItsOwnAccessKey) {
     TfrmZKRSettings* dialog = Open(page);
     const QStringList captions = ShownCaptions(dialog);
     ASSERT_GE(captions.size(), 4);
-    QSet<QString> keys;
-    for (const QString& caption : captions) {
-      const QString key = CaptionShortcut(caption);
-      const bool hasLetter = caption.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9]")));
-      EXPECT_EQ(key.isEmpty(), !hasLetter) << caption.toStdString();
-      if (key.isEmpty()) continue;
-      EXPECT_FALSE(keys.contains(key)) << caption.toStdString();
-      keys.insert(key);
-    }
+    EXPECT_EQ(AccessKeyFaults(dialog), QStringList());
     AppLanguages.RefreshList().RefreshVisible();
     EXPECT_EQ(ShownCaptions(dialog), captions);
     delete SettingsWindow;

@@ -1,6 +1,7 @@
 #include "widgets/controls/window_access_keys.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QStackedWidget>
 #include <QVariant>
 
@@ -77,6 +78,10 @@ void AssignScope(QWidget* AScope, QList<TAccessKeyRequest> AReserved) {
   QList<QWidget*> controls;
   QList<QWidget*> pages;
   Collect(AScope, controls, pages);
+  // Buttons and check boxes choose before links: a window's actions matter
+  // more than its "select all" links.
+  std::stable_partition(controls.begin(), controls.end(),
+                        [](const QWidget* AControl) { return !qobject_cast<const TZunURLLabel*>(AControl); });
   const qsizetype first = AReserved.size();
   QList<TAccessKeyRequest> requests = AReserved;
   for (const QWidget* control : controls) requests.append(RequestOf(control));
