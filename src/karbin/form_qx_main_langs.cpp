@@ -9,6 +9,7 @@
 #include "widgets/text/qfont_target.h"
 #include "widgets/skin/skin_manager.h"
 #include "widgets/controls/url_label.h"
+#include "widgets/controls/window_access_keys.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void TFormQXMain::ApplyTexts() {
   lblCancel->SetCaption(Text("FormQXMain.lblCancel.Caption"));
   lblCancel->move(kCancelRight - lblCancel->width(), lblCancel->y());
   btnStart->SetCaption(Text("FormQXMain.btnStart.Caption"));
+  AssignAccessKeys(this);
   // The frame's picture buttons, named for screen readers by what they do.
   if (QWidget* button = SkinMgr->CmdButton(TSMButtonKind::Minimize))
     button->setAccessibleName(Text("FormQXMain.SkinMgr.BtnMin.Name"));

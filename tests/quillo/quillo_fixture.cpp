@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include "config/app_configs.h"
@@ -17,8 +19,10 @@
 #include "quillo/settings/setting_file_attr_tab.h"
 #include "quillo/dialogs/progress_dialog.h"
 #include "localisation/string_table.h"
+#include "widgets/access/access_text.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
+#include "widgets/controls/url_label.h"
 #include "widgets/windows/message_box.h"
 
 QuilloFixture::QuilloFixture() {
@@ -93,10 +97,38 @@ void TWindowAnswerer::Answer() {
       return;
     }
     auto* progress = dynamic_cast<TfrmZKRProgress*>(window);
-    if (progress && progress->CancelButton()->Caption() == STR_Finished) {
+    if (progress && SpokenCaption(progress->CancelButton()->Caption()) == STR_Finished) {
       FinishedStatus = progress->StatusLabel()->Caption();
       QTest::keyClick(progress, Qt::Key_Escape);
       return;
     }
   }
 }
+
+QStringList ShownCaptions(const QWidget* AWindow) {
+  QStringList captions;
+  for (const QWidget* w : AWindow->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(AWindow) || w->window() != AWindow) continue;
+    if (const auto* push = qobject_cast<const TZunPushControl*>(w))
+      captions << push->Caption();
+    else if (const auto* link = qobject_cast<const TZunURLLabel*>(w))
+      captions << link->Caption();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+      captions << button->text();
+  }
+  captions.removeAll(QString());
+  return captions;
+}
+
+QStringList AccessKeyFaults(const QWidget* AWindow) {
+  static const QRegularExpression letter(QStringLiteral("[A-Za-z0-9]"));
+  QStringList faults;
+  QSet<QString> keys;
+  for (const QString& caption : ShownCaptions(AWindow)) {
+    const QString key = CaptionShortcut(caption);
+    if (key.isEmpty() ? caption.contains(letter) : keys.contains(key)) faults << caption;
+    keys.insert(key);
+  }
+  return faults;
+}
+

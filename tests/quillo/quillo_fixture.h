@@ -44,3 +44,11 @@ class TWindowAnswerer {
   int FAnswer;
   QTimer FTimer;
 };
+
+class QWidget;
+
+// The captions of the buttons, links and check boxes AWindow shows now.
+QStringList ShownCaptions(const QWidget* AWindow);
+// The shown captions that have a letter but no access key of their own
+// (none, or one another shown caption has too).
+QStringList AccessKeyFaults(const QWidget* AWindow);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QTimer>
 #include <QTest>
 #include <QTreeView>
@@ -25,6 +26,7 @@
 #include "quillo/dialogs/progress_dialog.h"
 #include "quillo/page_run/page_work.h"
 #include "quillo/quillo_fixture.h"
+#include "widgets/access/access_text.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
 #include "widgets/windows/message_box.h"
@@ -82,6 +84,26 @@ TEST_F(AppPageTest, AScanListsTheFilesCheckedAndEnablesClean) {
   EXPECT_TRUE(window->btnAppClean->isEnabled());
   const QString category = AppTab->Model().data(AppTab->Model().CategoryIndex(0), Qt::DisplayRole).toString();
   EXPECT_TRUE(category.contains(QStringLiteral("[2 files, 1.50 KB]"))) << category.toStdString();
+}
+
+// Every page of the main window gives each captioned control a letter of
+// its own; Scan gets its first letter before the links ("Select All") can
+// take it, and that letter with Alt scans as a click does.
+TEST_F(AppPageTest, TheScanLetterScansAsAClickDoes) {
+  for (const TfrmZKR::TPage page : {TfrmZKR::TPage::tabExt, TfrmZKR::TPage::tabApp}) {
+    window->ChangePage(page);
+    ASSERT_GE(ShownCaptions(window).size(), 6);
+    EXPECT_EQ(AccessKeyFaults(window), QStringList());
+  }
+  const QString a = fixture.TempFile("a.tmp", 1024);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(window->btnAppScan->Caption().startsWith(u'&')) << window->btnAppScan->Caption().toStdString();
+  const QString shortcut = CaptionShortcut(window->btnAppScan->Caption());
+  TWindowAnswerer no(IDNO);
+  QTest::keyClick(window, QKeySequence(shortcut, QKeySequence::NativeText)[0].key(), Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->btnAppClean->isEnabled(); }, 5000));
+  EXPECT_EQ(Rows(0), QStringList{a});
 }
 
 // Only ticked files go; a file another process holds open and one that is

@@ -12,6 +12,7 @@
 #include "quillo/page_run/left_files.h"
 #include "quillo/page_run/progress_run.h"
 #include "shipped_pack.h"
+#include "widgets/access/access_text.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
 
@@ -23,7 +24,7 @@ TEST(ProgressDialog, ModesPlaceTheStatusAndShowTheirTexts) {
   EXPECT_FALSE(dialog.ProgressBar()->isVisibleTo(&dialog));
   EXPECT_EQ(dialog.StatusLabel()->y(), 8 + 12);
   EXPECT_EQ(dialog.StatusLabel()->Caption(), STR_ZKRProgressForm_2);
-  EXPECT_EQ(dialog.CancelButton()->Caption(), STR_Cancel);
+  EXPECT_EQ(SpokenCaption(dialog.CancelButton()->Caption()), STR_Cancel);
   dialog.SetCommand(TfrmZKRProgress::kClean);
   EXPECT_TRUE(dialog.ProgressBar()->isVisibleTo(&dialog));
   EXPECT_EQ(dialog.StatusLabel()->y(), 8 + 31 + 6);
@@ -102,7 +103,7 @@ TEST(ProgressDialog, AfterTheWorkTheButtonReadsFinishedAndCloses) {
   dialog.SetCommand(TfrmZKRProgress::kClean);
   dialog.show();
   dialog.EndProgress();
-  EXPECT_EQ(dialog.CancelButton()->Caption(), STR_Finished);
+  EXPECT_EQ(SpokenCaption(dialog.CancelButton()->Caption()), STR_Finished);
   EXPECT_EQ(dialog.Percentage(), 100);
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
@@ -170,7 +171,7 @@ TEST(ProgressDialog, ReturnEnterAndSpaceCloseTheFinishedDialog) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.CancelButton()->Caption() == STR_Finished; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SpokenCaption(dialog.CancelButton()->Caption()) == STR_Finished; }, 3000));
     EXPECT_TRUE(repeatKeptTheDialog);
     ASSERT_EQ(QApplication::focusWidget(), dialog.CancelButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));

@@ -3,6 +3,7 @@
 // only, and Cancel / Esc writing nothing.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include "quillo/quillo_fixture.h"
 #include "quillo/settings/setting_dir_tab.h"
 #include "quillo/settings/settings_dialog.h"
+#include "widgets/access/access_factory.h"
+#include "widgets/access/access_text.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/windows/message_box.h"
 #include "widgets/controls/plixa_check_box.h"
@@ -328,6 +331,42 @@ TEST_F(SettingsDialogTest, TextsFollowALanguageChange) {
   EXPECT_EQ(Texts(dialog->lstDir, 1).first(), QStringLiteral("Ja"));
   STR_Yes = yes;
   STR_ZKRExtSettingForm_Caption = caption;
+}
+
+// Every captioned control shown that has a letter (not "...") gets one of
+// its own, which is read out as its shortcut but not as part of its name,
+// and keeps it across a language refresh; Alt with a letter toggles a check
+// box or presses a button.
+TEST_F(SettingsDialogTest, EveryShownControlHasItsOwnAccessKey) {
+  for (const TPage page : {TPage::tabDir, TPage::tabExt, TPage::tabFileAttr}) {
+    SCOPED_TRACE(int(page));
+    TfrmZKRSettings* dialog = Open(page);
+    const QStringList captions = ShownCaptions(dialog);
+    ASSERT_GE(captions.size(), 4);
+    EXPECT_EQ(AccessKeyFaults(dialog), QStringList());
+    AppLanguages.RefreshList().RefreshVisible();
+    EXPECT_EQ(ShownCaptions(dialog), captions);
+    delete SettingsWindow;
+    SettingsWindow = nullptr;
+  }
+  InstallAccessFactory();
+  TfrmZKRSettings* dialog = Open(TPage::tabDir);
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  const auto altKey = [](const QString& ACaption) {
+    return QKeySequence(CaptionShortcut(ACaption), QKeySequence::NativeText)[0].key();
+  };
+  QAccessibleInterface* cancel = QAccessible::queryAccessibleInterface(dialog->btnCancel);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(QAccessible::Name), STR_ZKRExtSettingForm_Button_Cancel);
+  EXPECT_EQ(cancel->text(QAccessible::Accelerator), CaptionShortcut(dialog->btnCancel->Caption()));
+  const bool checked = dialog->chkDirIncludeSubDir->isChecked();
+  QTest::keyClick(dialog, altKey(dialog->chkDirIncludeSubDir->text()), Qt::AltModifier);
+  QTRY_COMPARE(dialog->chkDirIncludeSubDir->isChecked(), !checked);
+  EXPECT_EQ(dialog->focusWidget(), dialog->chkDirIncludeSubDir);
+  QTest::keyClick(dialog, altKey(dialog->btnCancel->Caption()), Qt::AltModifier);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(dialog->OK());
 }
 
 }  // namespace

@@ -208,6 +208,20 @@ TEST_F(UrlLabel, SpaceAndEnterFollowTheFocusedLink) {
   }
 }
 
+// A link's "&" letter follows it, as a click does, without a focus control;
+// a disabled link's letter does nothing.
+TEST_F(UrlLabel, ItsLetterFollowsTheLink) {
+  link->SetURL(QStringLiteral("https://example.org/"));
+  link->SetCaption(QStringLiteral("Select &All"));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.org/")});
+  link->setEnabled(false);
+  QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(opened.size(), 1);
+}
+
 TEST_F(UrlLabel, ASuccessfulOpenMarksTheLinkVisited) {
   link->SetURL(QStringLiteral("https://example.org/"));
   const QColor purple(128, 0, 128);

@@ -16,6 +16,7 @@
 #include "widgets/controls/title_bar.h"
 #include "widgets/controls/url_label.h"
 #include "widgets/controls/zun_image.h"
+#include "widgets/controls/window_access_keys.h"
 
 namespace {
 
@@ -141,4 +142,5 @@ void TfrmAbout::RefreshMultiLangs() {
   lblTitleBar->TitleBar().SetCaption(title);
   lblApplictionTitle->SetCaption(AppConfigs->ApplicationTitle());
   lblVersion->SetCaption(Formatted(STR_About_Label_Version, AppConfigs->VersionString()));
+  AssignAccessKeys(this);
 }

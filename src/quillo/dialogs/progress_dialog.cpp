@@ -15,6 +15,7 @@
 #include "widgets/controls/label.h"
 #include "widgets/controls/zun_image.h"
 #include "widgets/access/access_roles.h"
+#include "widgets/controls/window_access_keys.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ void TfrmZKRProgress::RefreshStatus() {
   // assistive tools read it.
   setWindowTitle(QString(status).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' '));
   btnCancel->SetCaption(FButtonDynString.Value());
+  AssignAccessKeys(this);
 }
 
 void TfrmZKRProgress::EndProgress() {

@@ -37,6 +37,7 @@
 #include "widgets/controls/title_bar.h"
 #include "widgets/controls/url_label.h"
 #include "widgets/controls/zun_image.h"
+#include "widgets/controls/window_access_keys.h"
 
 TfrmZKR* MainWindow = nullptr;
 
@@ -222,6 +223,7 @@ void TfrmZKR::RefreshMultiLangs() {
   lstAppScan->viewport()->update();
   lstExtOptions->viewport()->update();
   LayoutLinks();
+  AssignAccessKeys(this);
 }
 
 void TfrmZKR::RefreshMenuTexts() {

@@ -21,6 +21,7 @@
 #include "widgets/controls/plixa_check_box.h"
 #include "widgets/controls/title_bar.h"
 #include "widgets/controls/url_label.h"
+#include "widgets/controls/window_access_keys.h"
 
 TfrmZKRSettings* SettingsWindow = nullptr;
 
@@ -205,4 +206,5 @@ void TfrmZKRSettings::RefreshMultiLangs() {
   Forward(SettingFileAttrTab, &TZKRSettingForm_FileAttrTab::RefreshRowTexts);
   PlaceLinkAfter(lblExtSelectNone, lblExtSelectAll);
   PlaceLinkAfter(lblFileAttrSelectNone, lblFileAttrSelectAll);
+  AssignAccessKeys(this);
 }

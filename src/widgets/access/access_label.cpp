@@ -39,6 +39,8 @@ QAccessible::State TAccessLabel::state() const {
   return state;
 }
 
+QString TAccessLabel::Shortcut() const { return HasPress() ? CaptionShortcut(Label()->Caption()) : QString(); }
+
 bool TAccessLabel::HasPress() const { return qobject_cast<const TZunURLLabel*>(Label()) != nullptr; }
 
 void TAccessLabel::Press() {

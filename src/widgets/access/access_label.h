@@ -12,6 +12,8 @@ class TAccessLabel : public TAccessControl {
 
   QString Name() const override;
   QAccessible::State state() const override;
+  // A link's "&" letter; a plain label's letter only moves the focus.
+  QString Shortcut() const override;
 
  protected:
   bool HasPress() const override;

@@ -67,10 +67,15 @@ void TZunCustomLabel::SetFocusControl(QWidget* AControl) {
   GrabAccelerator();
 }
 
-// Only a label that has a control to focus claims its letter, so it never
-// competes with a button of the same letter for nothing.
+// Only a label whose letter does something claims it, so it never competes
+// with a button of the same letter for nothing.
 void TZunCustomLabel::GrabAccelerator() {
-  FAccelerator.Grab(this, FCaption, FFocusControl && !(FTextDrawFlags & DT_NOPREFIX));
+  FAccelerator.Grab(this, FCaption, HasAcceleratorAction() && !(FTextDrawFlags & DT_NOPREFIX));
+}
+
+void TZunCustomLabel::AcceleratorPressed() {
+  if (isEnabled() && FFocusControl && FFocusControl->isEnabled() && FFocusControl->isVisible())
+    FFocusControl->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TZunCustomLabel::LayoutChanged() {
@@ -112,8 +117,7 @@ void TZunCustomLabel::AdjustBounds() {
 
 bool TZunCustomLabel::event(QEvent* AEvent) {
   if (!FAccelerator.Matches(AEvent)) return QWidget::event(AEvent);
-  if (isEnabled() && FFocusControl && FFocusControl->isEnabled() && FFocusControl->isVisible())
-    FFocusControl->setFocus(Qt::ShortcutFocusReason);
+  AcceleratorPressed();
   return true;
 }
 

@@ -103,6 +103,10 @@ class TZunCustomLabel : public QWidget {
   }
   void LayoutChanged();
   void GrabAccelerator();
+  // Whether the caption's "&" letter does something, and what: a plain
+  // label focuses its FocusControl.
+  virtual bool HasAcceleratorAction() const { return FFocusControl; }
+  virtual void AcceleratorPressed();
   bool IsDragging() const { return FDrag.Active(); }
 
   bool event(QEvent* AEvent) override;

@@ -110,6 +110,10 @@ void TZunURLLabel::mouseReleaseEvent(QMouseEvent* AEvent) {
 }
 
 // Space and Enter follow the link as a click does; a held key follows it once.
+void TZunURLLabel::AcceleratorPressed() {
+  if (isEnabled() && isVisible()) Click();
+}
+
 void TZunURLLabel::keyPressEvent(QKeyEvent* AEvent) {
   const int key = AEvent->key();
   const bool follow = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;

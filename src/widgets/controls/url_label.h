@@ -62,6 +62,9 @@ class TZunURLLabel : public TZunCustomLabel {
  protected:
   TZunFont PaintFont() const override;
   void Click() override;
+  // The caption's "&" letter follows the link.
+  bool HasAcceleratorAction() const override { return true; }
+  void AcceleratorPressed() override;
 
   void enterEvent(QEnterEvent* AEvent) override;
   void leaveEvent(QEvent* AEvent) override;
