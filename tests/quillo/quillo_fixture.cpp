@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "config/app_configs.h"
 #include "options/app_options.h"
@@ -132,3 +133,10 @@ QStringList AccessKeyFaults(const QWidget* AWindow) {
   return faults;
 }
 
+
+void ShowAnsweringNo(QWidget* AWindow) {
+  TWindowAnswerer no(IDNO);
+  AWindow->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(AWindow));
+  QTest::qWait(100);
+}

@@ -47,6 +47,10 @@ class TWindowAnswerer {
 
 class QWidget;
 
+// Shows a new main window as the program's first start does, answering its
+// first-show question with No, and waits until it is painted.
+void ShowAnsweringNo(QWidget* AWindow);
+
 // The captions of the buttons, links and check boxes AWindow shows now.
 QStringList ShownCaptions(const QWidget* AWindow);
 // The shown captions that have a letter but no access key of their own

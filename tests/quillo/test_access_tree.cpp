@@ -42,10 +42,7 @@ struct MainWindowAccessTest : AccessTreeTest {
   void SetUp() override {
     AccessTreeTest::SetUp();
     window = new TfrmZKR;
-    TWindowAnswerer no(IDNO);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(100);
+    ShowAnsweringNo(window);
   }
   void TearDown() override { delete window; }
 };

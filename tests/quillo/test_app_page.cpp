@@ -41,10 +41,7 @@ struct AppPageTest : ::testing::Test {
   void SetUp() override {
     AppOptions->SetAppScanTypes(1);  // temporary files only
     window = new TfrmZKR;
-    TWindowAnswerer no(IDNO);  // the first-show question
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(100);
+    ShowAnsweringNo(window);
   }
   void TearDown() override { delete window; }
 

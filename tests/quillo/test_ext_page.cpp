@@ -48,10 +48,7 @@ struct ExtPageTest : ::testing::Test {
     AppOptions->AddExt(QStringLiteral(".tmp"), false, false);
     AppOptions->SetFileAttribute(31);
     window = new TfrmZKR;
-    TWindowAnswerer no(IDNO);  // the first-show question
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(100);
+    ShowAnsweringNo(window);
     window->ChangePage(TfrmZKR::TPage::tabExt);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -32,10 +32,7 @@ struct KeyboardTest : ::testing::Test {
     AppOptions->ClearExts();
     AppOptions->AddExt(QStringLiteral(".log"), true, true);
     window = new TfrmZKR;
-    TWindowAnswerer no(IDNO);  // the first-show question
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(100);
+    ShowAnsweringNo(window);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }

@@ -25,10 +25,7 @@ struct MainWindowTest : ::testing::Test {
   TfrmZKR* window = nullptr;
   void SetUp() override {
     window = new TfrmZKR;
-    TWindowAnswerer no(IDNO);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(100);
+    ShowAnsweringNo(window);
   }
   void TearDown() override { delete window; }
 };
