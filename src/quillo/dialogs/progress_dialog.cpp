@@ -79,6 +79,7 @@ void TfrmZKRProgress::SetCommand(quint32 AValue) {
   prgProgress->setVisible(!scan);
   lblStatus->move(kStatusRect.x(), scan ? kBarRect.top() + 12 : kBarRect.bottom() + 1 + 6);
   FStatusDynString.Reload(scan ? &STR_ZKRProgressForm_2 : &STR_ZKRProgressForm_3);
+  RefreshButton();
   RefreshStatus();
 }
 
@@ -89,6 +90,7 @@ void TfrmZKRProgress::SetPercentage(int AValue) { prgProgress->setValue(AValue);
 void TfrmZKRProgress::RefreshMultiLangs() {
   btnCancel->SetFont(WithAppFont(TahomaFont(13, true), FONT_ZQMProgressForm_Button_Cancel));
   lblStatus->SetFont(WithAppFont(TahomaFont(11), FONT_ZQMProgressForm_Label_Status));
+  RefreshButton();
   RefreshStatus();
 }
 
@@ -100,6 +102,9 @@ void TfrmZKRProgress::RefreshStatus() {
   // The window's name carries the status too: the window list and
   // assistive tools read it.
   setWindowTitle(QString(status).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' '));
+}
+
+void TfrmZKRProgress::RefreshButton() {
   btnCancel->SetCaption(FButtonDynString.Value());
   AssignAccessKeys(this);
 }
@@ -108,6 +113,7 @@ void TfrmZKRProgress::EndProgress() {
   if (FCommand != kScan && FCommand != kClean) return;
   SetPercentage(100);
   FButtonDynString.Reload(&STR_Finished);
+  RefreshButton();
   if (FQuillo) {
     const bool scan = FCommand == kScan;
     const qint32 count = scan ? FQuillo->ScanTotalFilesCount() : FQuillo->CleanTotalFilesCount();

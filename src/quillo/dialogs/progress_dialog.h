@@ -57,6 +57,9 @@ class TfrmZKRProgress : public QWidget {
 
  private:
   void BuildControls();
+  // The button's caption changes only with the command, the end and the
+  // language; its access key is chosen again with it.
+  void RefreshButton();
   void TimerTimer();
   void btnCancelClick();
   // Asks OnCancel whether the dialog may close now.
