@@ -48,8 +48,23 @@ UnitFile Inspect(const QString& folder, const char16_t* name) {
   return unit;
 }
 
-QString ForeignFileError(const UnitFile& unit) {
-  return QStringLiteral("%1 was not written by quillo-cli; it is left as it is").arg(unit.path);
+// Both unit files; set and off change neither when one is foreign.
+struct UnitPair {
+  UnitFile service;
+  UnitFile timer;
+};
+
+UnitPair InspectBoth(const QString& folder) {
+  return {Inspect(folder, kServiceUnitName), Inspect(folder, kTimerUnitName)};
+}
+
+// The error for the first file of the pair that someone else wrote; empty
+// when both are ours or absent.
+QString ForeignFileError(const UnitPair& units) {
+  for (const UnitFile* unit : {&units.service, &units.timer})
+    if (unit->exists && !unit->ours)
+      return QStringLiteral("%1 was not written by quillo-cli; it is left as it is").arg(unit->path);
+  return {};
 }
 
 bool WriteAtomically(const QString& path, const QString& text) {
@@ -102,10 +117,10 @@ int SetSchedule(const CliOptions& cli, const QString& folder) {
     return Fail(QStringLiteral("\"%1\" is not valid UTF-8 and cannot be written into a unit file")
                     .arg(DisplayWord(word)),
                 kExitUsage);
-  const UnitFile service = Inspect(folder, kServiceUnitName);
-  const UnitFile timer = Inspect(folder, kTimerUnitName);
-  for (const UnitFile* unit : {&service, &timer})
-    if (unit->exists && !unit->ours) return Fail(ForeignFileError(*unit));
+  const UnitPair units = InspectBoth(folder);
+  if (const QString foreign = ForeignFileError(units); !foreign.isEmpty()) return Fail(foreign);
+  const UnitFile& service = units.service;
+  const UnitFile& timer = units.timer;
 
   // The service first: the timer never names a unit that is not there.
   if (!QDir().mkpath(folder) || !WriteAtomically(service.path, ServiceUnitText(spec)) ||
@@ -137,10 +152,10 @@ void RemoveWantsLink(const QString& folder, const QString& timerPath) {
 }
 
 int RemoveSchedule(const QString& folder) {
-  const UnitFile service = Inspect(folder, kServiceUnitName);
-  const UnitFile timer = Inspect(folder, kTimerUnitName);
-  for (const UnitFile* unit : {&service, &timer})
-    if (unit->exists && !unit->ours) return Fail(ForeignFileError(*unit));
+  const UnitPair units = InspectBoth(folder);
+  if (const QString foreign = ForeignFileError(units); !foreign.isEmpty()) return Fail(foreign);
+  const UnitFile& service = units.service;
+  const UnitFile& timer = units.timer;
   if (!service.exists && !timer.exists) {
     Say(stdout, QStringLiteral("No cleaning is scheduled; nothing to remove."));
     return kExitDone;
@@ -168,8 +183,7 @@ QString NextRunText() {
 }
 
 int ShowSchedule(const QString& folder) {
-  const UnitFile service = Inspect(folder, kServiceUnitName);
-  const UnitFile timer = Inspect(folder, kTimerUnitName);
+  const auto [service, timer] = InspectBoth(folder);
   const std::optional<ScheduleInfo> info =
       service.ours && timer.ours ? ReadScheduleInfo(service.text, timer.text) : std::nullopt;
   const std::optional<ScheduledResult> last = ReadScheduledResult();
