@@ -8,17 +8,16 @@
 #                                        vs find -iname ... -o ...                 target <= 0.5
 #   temporary-files category (TMPDIR),   vs find -printf '%s %A@\n'                target <= 0.7
 #   its age guard off                    vs du -s                                  target <= 0.8
-#   clean of BENCH_CLEAN_FILES files     vs find -type f -delete                   target <= 2.0
 # The trees have hidden folders and files, and 15 % of the files end with
 # one of the twelve entries, some in upper case. Every tool must find the
 # same files: the extension scan takes hidden entries (like -HI), the
 # category leaves them out, so its references prune them too. The scans run
 # at every size of BENCH_SIZES; then the peak memory of the extension scan
-# per 100 000 results on the largest tree.
+# per 100 000 results on the largest tree. (The clean has its own script,
+# bench/clean_bench.sh: it needs a fresh tree before every run.)
 #
 # Usage: bench/cli_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
-# Environment: BENCH_SIZES ("100000 400000"), BENCH_CLEAN_FILES (100000),
-# BENCH_RUNS (5), BENCH_ROOT (where the trees go; BUILD_DIR by default, a
+# Environment: BENCH_SIZES ("400000"), BENCH_RUNS (5), BENCH_ROOT (where the trees go; BUILD_DIR by default, a
 # disk folder: a tmpfs measures the program rather than the file system).
 # The script says which file system it used and the load before each row,
 # and counts the stat calls per file of each scan (strace -c -f, when there).
@@ -27,8 +26,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build-bench}
 CLI=$PWD/$BUILD_DIR/bin/quillo-cli
 MAKE_TREE=$PWD/$BUILD_DIR/bench/make_tree
-SIZES=${BENCH_SIZES:-100000 400000}
-CLEAN_FILES=${BENCH_CLEAN_FILES:-100000}
+SIZES=${BENCH_SIZES:-400000}
 RUNS=${BENCH_RUNS:-5}
 for tool in "$CLI" "$MAKE_TREE"; do
   [ -x "$tool" ] || { echo "missing $tool: build $BUILD_DIR first" >&2; exit 1; }
@@ -42,7 +40,6 @@ ROOT_BASE=${BENCH_ROOT:-$PWD/$BUILD_DIR}
 WORK=$(mktemp -d "$ROOT_BASE/quillo-bench.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 TREE=$WORK/tree
-CLEAN=$WORK/clean
 EMPTY=$WORK/empty
 RESULTS=$WORK/results
 mkdir -p "$EMPTY" "$RESULTS" "$WORK/program"
@@ -54,7 +51,7 @@ export QUILLO_PROGRAM_FOLDER=$WORK/program
 mkdir -p "$WORK/program/Config"
 printf '[Quillo]\r\nTempMinAgeHours=0\r\n' >"$WORK/program/Config/Config.ini"
 
-echo "Trees in $WORK ($(stat -f -c %T "$WORK")); scans at $SIZES files, a clean of $CLEAN_FILES; $(nproc) processors"
+echo "Trees in $WORK ($(stat -f -c %T "$WORK")); scans at $SIZES files; $(nproc) processors"
 
 # The twelve entries, "?" and "*" literal as the cleaner takes them, letters
 # in any case: as find -iname patterns and as one regex for fdfind.
@@ -110,13 +107,6 @@ for size in $SIZES; do
     "find -printf" "$FIND_PRINTF" "du -s" "$DU"
 done
 
-echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
-hyperfine --style basic --runs "$RUNS" --export-json "$RESULTS/clean.json" \
-  --prepare "rm -rf $CLEAN && $MAKE_TREE $CLEAN $CLEAN_FILES 100" \
-  -n "quillo-cli clean" "$CLI clean --yes --ext --dir $CLEAN --ext-entry .tmp" \
-  -n "find -delete" "find $CLEAN -type f -delete"
-rm -rf "$CLEAN"
-
 peak_kb() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 PEAK=$(peak_kb $CLI_EXT)
 BASE=$(peak_kb "$CLI" scan --ext --dir "$EMPTY")
@@ -132,29 +122,24 @@ def alternated(file, reference):
     ours, ref = data[0], data[reference]
     return (ours["wall_median"], ref["wall_median"], ours["cpu_median"], ref["cpu_median"])
 
-def clean_row():
-    # hyperfine: median wall time, mean CPU time.
-    data = json.load(open(os.path.join(results, "clean.json")))["results"]
-    ours, ref = data[0], data[1]
-    return (ours["median"], ref["median"], ours["user"] + ours["system"], ref["user"] + ref["system"])
-
 rows = []
 for size in sizes:
     ext, cat = f"ext-{size}.json", f"category-{size}.json"
-    rows += [(f"{size}: extension scan vs fdfind -HI -i (2 threads)", alternated(ext, 1), 0.8),
-             (f"{size}: extension scan vs fdfind -HI -i -j1", alternated(ext, 2), 1.0),
-             (f"{size}: extension scan vs find -iname", alternated(ext, 3), 0.5),
-             (f"{size}: temporary-files category vs find -printf", alternated(cat, 1), 0.7),
-             (f"{size}: temporary-files category vs du -s", alternated(cat, 2), 0.8)]
-rows.append(("clean vs find -type f -delete", clean_row(), 2.0))
+    files = f"{int(size):,}".replace(",", " ")
+    ext_work = f"extension scan, {files} files"
+    cat_work = f"temporary-files category, {files} files (age guard off)"
+    rows += [(ext_work, "`fdfind -HI -i` one regex (2 threads)", alternated(ext, 1), 0.8),
+             (ext_work, "the same, `-j1`", alternated(ext, 2), 1.0),
+             (ext_work, "`find -iname … -o …`", alternated(ext, 3), 0.5),
+             (cat_work, "`find -printf '%s %A@'`", alternated(cat, 1), 0.7),
+             (cat_work, "`du -s`", alternated(cat, 2), 0.8)]
 print()
-print("| benchmark | quillo-cli wall (s) | reference wall (s) | wall ratio | target | CPU ratio (quillo-cli s / reference s) |")
-print("|---|---|---|---|---|---|")
-for name, (ours, ref, ours_cpu, ref_cpu), target in rows:
+print("| work | reference | ours (median s) | reference (median s) | wall ratio | CPU ratio | goal | |")
+print("|---|---|---|---|---|---|---|---|")
+for work, reference, (ours, ref, ours_cpu, ref_cpu), goal in rows:
     ratio = ours / ref
-    verdict = f"<= {target:.1f} {'met' if ratio <= target else 'MISSED'}"
-    print(f"| {name} | {ours:.3f} | {ref:.3f} | {ratio:.2f} | {verdict} "
-          f"| {ours_cpu / ref_cpu:.2f} ({ours_cpu:.3f} / {ref_cpu:.3f}) |")
+    print(f"| {work} | {reference} | {ours:.3f} | {ref:.3f} | {ratio:.2f} | {ours_cpu / ref_cpu:.2f} "
+          f"| ≤ {goal:.1f} | {'met' if ratio <= goal else 'MISSED'} |")
 per100k = (peak - base) * 100000 / max(found, 1)
 print()
 print(f"Extension scan peak memory: {peak / 1024:.1f} MiB for {found} results "
