@@ -17,8 +17,9 @@
 # bench/clean_bench.sh: it needs a fresh tree before every run.)
 #
 # Usage: bench/cli_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
-# Environment: BENCH_SIZES ("400000"), BENCH_RUNS (5), BENCH_ROOT (where the trees go; BUILD_DIR by default, a
-# disk folder: a tmpfs measures the program rather than the file system).
+# Environment: BENCH_SIZES ("400000"), BENCH_RUNS (5), BENCH_ROOT (where
+# the trees go; BUILD_DIR by default, a disk folder: a tmpfs measures the
+# program rather than the file system).
 # The script says which file system it used and the load before each row,
 # and counts the stat calls per file of each scan (strace -c -f, when there).
 set -euo pipefail
