@@ -7,7 +7,8 @@
 #   list of BENCH_GUI_ROWS (1 000 000) files vs quillo-cli scan        goal <= 3.0
 #   the page's memory per 100 000 rows on the larger list              goal <= 8 MiB
 # and, once after the timed runs, how the larger list scrolls (the category
-# opened, 200 painted jumps from top to bottom). "ours" is the work inside
+# opened, 200 painted jumps from top to bottom) and what the open category
+# adds in the view. "ours" is the work inside
 # the progress dialog (the Scan button adds the dialog's fixed 300 ms start
 # delay, shown beside); the CPU ratio compares the CPU time of the page over
 # the Scan button with quillo-cli's whole process. Exits non-zero when the
@@ -106,5 +107,7 @@ scroll = page(trees[1][0], "--scroll")
 print()
 print(f"Scrolling the {files_text(scroll['rows'])}-row list: the category opened in {scroll['expand_ms']} ms; "
       f"{scroll['scroll_steps']} painted jumps top to bottom, median {scroll['scroll_us_median'] / 1000:.1f} ms, "
-      f"slowest {scroll['scroll_us_max'] / 1000:.1f} ms")
+      f"slowest {scroll['scroll_us_max'] / 1000:.1f} ms; the open category's view adds "
+      f"{(scroll['rss_kb_open'] - scroll['rss_kb_after']) * 100000 / max(scroll['rows'], 1) / 1024:.1f} MiB "
+      f"per 100 000 rows")
 PY

@@ -7,7 +7,7 @@
 // shows); work_ms leaves that fixed delay out; cpu_ms is the process's CPU
 // time (all threads) over the Scan button. With --scroll it then opens the
 // category and jumps through the whole list, each step painted, and adds
-//   expand_ms=E scroll_steps=S scroll_us_median=M scroll_us_max=X Not a Google benchmark: the comparison with
+//   expand_ms=E scroll_steps=S scroll_us_median=M scroll_us_max=X rss_kb_open=R Not a Google benchmark: the comparison with
 // quillo-cli runs in gui_bench.sh.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,8 +58,8 @@ void ScrollThrough(QTreeView& AView) {
     steps.push_back(clock.nsecsElapsed() / 1000);
   }
   std::sort(steps.begin(), steps.end());
-  std::printf(" expand_ms=%lld scroll_steps=%d scroll_us_median=%lld scroll_us_max=%lld", expandMs, kScrollSteps,
-              steps[steps.size() / 2], steps.back());
+  std::printf(" expand_ms=%lld scroll_steps=%d scroll_us_median=%lld scroll_us_max=%lld rss_kb_open=%lld", expandMs,
+              kScrollSteps, steps[steps.size() / 2], steps.back(), ResidentKb());
 }
 
 }  // namespace
