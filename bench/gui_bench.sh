@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The application-files page against quillo-cli on the same generated tree,
-# both measured in this one run (ratios of means):
-#   page scan of BENCH_GUI_FILES (200 000) temporary files vs quillo-cli scan   target <= 1.5
-#   list of BENCH_GUI_ROWS (1 000 000) rows built by the page vs quillo-cli scan target <= 3.0
-# and the page's memory per 100 000 rows (resident size after the scan minus
-# before it).
+# The application-files page (the real main window, offscreen: gui_scan)
+# against `quillo-cli scan --categories 0` on the same generated temporary
+# trees (hidden folders and files included), the two sides alternating, both
+# with the temporary folder's age test off (the trees are fresh):
+#   page scan of BENCH_GUI_FILES (200 000) files vs quillo-cli scan   goal <= 1.5
+#   list of BENCH_GUI_ROWS (1 000 000) files vs quillo-cli scan        goal <= 3.0
+#   the page's memory per 100 000 rows on the larger list              goal <= 8 MiB
+# and, once after the timed runs, how the larger list scrolls (the category
+# opened, 200 painted jumps from top to bottom) and what the open category
+# adds in the view. "ours" is the work inside
+# the progress dialog (the Scan button adds the dialog's fixed 300 ms start
+# delay, shown beside); the CPU ratio compares the CPU time of the page over
+# the Scan button with quillo-cli's whole process. Exits non-zero when the
+# page did not list exactly the files quillo-cli counts.
 #
 # Usage: bench/gui_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
-# Environment: BENCH_GUI_FILES, BENCH_GUI_ROWS, BENCH_RUNS (3), BENCH_ROOT (as
+# Environment: BENCH_GUI_FILES, BENCH_GUI_ROWS, BENCH_RUNS (5), BENCH_ROOT (as
 # in cli_bench.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,54 +23,91 @@ BUILD_DIR=${1:-build-bench}
 CLI=$PWD/$BUILD_DIR/bin/quillo-cli
 GUI=$PWD/$BUILD_DIR/bench/gui_scan
 MAKE_TREE=$PWD/$BUILD_DIR/bench/make_tree
-RUNS=${BENCH_RUNS:-3}
+RUNS=${BENCH_RUNS:-5}
 TOOLS=("$CLI" "$GUI" "$MAKE_TREE") WORK_NAME=quillo-gui-bench
 . bench/window_bench_setup.sh
-# The trees are fresh: both sides scan with the temporary folder's age test
-# off (gui_scan turns it off itself).
 printf '[Quillo]\r\nTempMinAgeHours=0\r\n' >"$WORK/program/Config/Config.ini"
 
-# One tree: mean seconds of quillo-cli and of the page, and the page's memory.
-measure() {  # $1: name, $2: files
-  local tree=$WORK/$1 cli_total=0 gui_total=0 page_total=0 line rows=0 grow=0
-  "$MAKE_TREE" "$tree" "$2" 15 >/dev/null
-  for _ in $(seq "$RUNS"); do
-    local start end
-    start=$(date +%s%N)
-    TMPDIR=$tree "$CLI" scan --categories 0 >/dev/null
-    end=$(date +%s%N)
-    cli_total=$((cli_total + (end - start) / 1000000))
-    line=$("$GUI" "$tree")
-    rows=$(sed -E 's/.*rows=([0-9]+).*/\1/' <<<"$line")
-    gui_total=$((gui_total + $(sed -E 's/.*work_ms=([0-9]+).*/\1/' <<<"$line")))
-    page_total=$((page_total + $(sed -E 's/.*page_ms=([0-9]+).*/\1/' <<<"$line")))
-    grow=$(($(sed -E 's/.*rss_kb_after=([0-9]+).*/\1/' <<<"$line") - $(sed -E 's/.*rss_kb_before=([0-9]+).*/\1/' <<<"$line")))
-  done
-  # Both sides must have listed the same files.
-  local listed
-  listed=$(TMPDIR=$tree "$CLI" scan --categories 0 --json | python3 -c 'import json,sys; print(json.load(sys.stdin)["total"]["files"])')
-  [ "$listed" -eq "$rows" ] || { echo "quillo-cli listed $listed files, the page $rows" >&2; exit 1; }
-  rm -rf "$tree"
-  echo "$1 $2 $rows $((cli_total / RUNS)) $((gui_total / RUNS)) $grow $((page_total / RUNS))"
-}
-
-echo "Trees in $WORK ($(stat -f -c %T "$WORK")), $RUNS runs each, CLI and page alternating"
-SMALL=$(measure scan "${BENCH_GUI_FILES:-200000}")
-LARGE=$(measure list "${BENCH_GUI_ROWS:-1000000}")
-python3 - "$SMALL" "$LARGE" <<'PY'
+SCAN_FILES=${BENCH_GUI_FILES:-200000}
+LIST_FILES=${BENCH_GUI_ROWS:-1000000}
+"$MAKE_TREE" "$WORK/scan" "$SCAN_FILES" 15 >/dev/null
+"$MAKE_TREE" "$WORK/list" "$LIST_FILES" 15 >/dev/null
+echo "Trees in $WORK ($(stat -f -c %T "$WORK")), $RUNS runs each, quillo-cli and the page alternating," \
+  "load $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 - "$RUNS" "$CLI" "$GUI" "$WORK/scan" "$SCAN_FILES" "$WORK/list" "$LIST_FILES" <<'PY'
+import json
+import os
+import re
+import subprocess
 import sys
+
+sys.path.insert(0, "bench")
+from alternate import median, run_once  # noqa: E402
+
+runs, cli, gui = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+trees = [(sys.argv[4], int(sys.argv[5])), (sys.argv[6], int(sys.argv[7]))]
+
+
+def cli_env(tree):
+    return dict(os.environ, TMPDIR=tree)
+
+
+def cli_count(tree):
+    out = subprocess.run([cli, "scan", "--categories", "0", "--json"], env=cli_env(tree),
+                         capture_output=True, text=True, check=True).stdout
+    return json.loads(out)["total"]["files"]
+
+
+def page(tree, *extra):
+    out = subprocess.run([gui, tree, *extra], capture_output=True, text=True, check=True).stdout
+    return {key: int(value) for key, value in re.findall(r"(\w+)=(\d+)", out)}
+
+
+def measure(tree):
+    expected = cli_count(tree)
+    cli_samples, page_samples = [], []
+    for _ in range(runs):
+        wall, user, system = run_once([cli, "scan", "--categories", "0"], cli_env(tree))
+        cli_samples.append((wall, user + system))
+        result = page(tree)
+        if result["rows"] != expected:
+            sys.exit(f"{tree}: quillo-cli counted {expected} files, the page listed {result['rows']}")
+        page_samples.append(result)
+    return expected, cli_samples, page_samples
+
+
+def files_text(count):
+    return f"{count:,}".replace(",", " ")
+
+
+rows, memory = [], None  # memory: the larger list's, measured last
+for (tree, files), (work, goal) in zip(trees, (("page scan", 1.5), ("list build", 3.0))):
+    listed, cli_samples, page_samples = measure(tree)
+    ours = median([p["work_ms"] / 1000 for p in page_samples])
+    ours_cpu = median([p["cpu_ms"] / 1000 for p in page_samples])
+    button = median([p["page_ms"] / 1000 for p in page_samples])
+    ref, ref_cpu = median([s[0] for s in cli_samples]), median([s[1] for s in cli_samples])
+    rows.append((f"application page, {work} of {files_text(files)} files ({files_text(listed)} rows; "
+                 f"Scan button {button:.3f} s)", ours, ref, ours_cpu, ref_cpu, goal))
+    grown = median([p["rss_kb_after"] - p["rss_kb_before"] for p in page_samples])
+    memory = (grown * 100000 / max(listed, 1) / 1024, listed)
+
 print()
-print("| benchmark | files | rows | quillo-cli (s) | page work (s) | ratio | target | Scan button incl. 0.3 s start delay (s) | ratio |")
-print("|---|---|---|---|---|---|---|---|---|")
-for arg, name, target in ((sys.argv[1], "page scan vs quillo-cli scan", 1.5),
-                          (sys.argv[2], "list build vs quillo-cli scan", 3.0)):
-    _, files, rows, cli, gui, grow, page = arg.split()
-    ratio = int(gui) / max(int(cli), 1)
-    print(f"| {name} | {files} | {rows} | {int(cli) / 1000:.3f} | {int(gui) / 1000:.3f} | {ratio:.2f} "
-          f"| <= {target:.1f} {'met' if ratio <= target else 'MISSED'} | {int(page) / 1000:.3f} "
-          f"| {int(page) / max(int(cli), 1):.2f} |")
-for arg in sys.argv[1:]:
-    _, files, rows, _, _, grow, _ = arg.split()
-    print(f"\nPage memory: {int(grow) / 1024:.1f} MiB more after listing {rows} rows: "
-          f"{int(grow) * 100000 / max(int(rows), 1) / 1024:.1f} MiB per 100 000 rows")
+print("| work | reference | ours (median s) | reference (median s) | wall ratio | CPU ratio | goal | |")
+print("|---|---|---|---|---|---|---|---|")
+for work, ours, ref, ours_cpu, ref_cpu, goal in rows:
+    ratio = ours / ref
+    print(f"| {work} | `quillo-cli scan --categories 0` | {ours:.3f} | {ref:.3f} | {ratio:.2f} "
+          f"| {ours_cpu / ref_cpu:.2f} | ≤ {goal:.1f} | {'met' if ratio <= goal else 'MISSED'} |")
+per100k, listed = memory
+print(f"| memory per 100 000 rows, application page ({files_text(listed)} rows; resident growth) | — "
+      f"| {per100k:.1f} MiB | — | — | — | ≤ 8 MiB | {'met' if per100k <= 8 else 'MISSED'} |")
+
+scroll = page(trees[1][0], "--scroll")
+print()
+print(f"Scrolling the {files_text(scroll['rows'])}-row list: the category opened in {scroll['expand_ms']} ms; "
+      f"{scroll['scroll_steps']} painted jumps top to bottom, median {scroll['scroll_us_median'] / 1000:.1f} ms, "
+      f"slowest {scroll['scroll_us_max'] / 1000:.1f} ms; the open category's view adds "
+      f"{(scroll['rss_kb_open'] - scroll['rss_kb_after']) * 100000 / max(scroll['rows'], 1) / 1024:.1f} MiB "
+      f"per 100 000 rows")
 PY

@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QTimer>
 #include <QTest>
 #include <QTreeView>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 
 #include "config/app_configs.h"
 #include "engine/app_cleaner.h"
+#include "platform/file_names.h"
 #include "platform/trash.h"
 #include "localisation/string_table.h"
 #include "options/app_options.h"
@@ -134,6 +138,48 @@ TEST_F(AppPageTest, CleanDeletesTheTickedFilesAndReportsTheLeftOnes) {
   EXPECT_NE(window->lblStatus->Caption(), STR_ZKRForm_Label_Status0);
   const QString category = AppTab->Model().data(AppTab->Model().CategoryIndex(0), Qt::DisplayRole).toString();
   EXPECT_TRUE(category.contains(QStringLiteral("[3 files, 300 bytes]"))) << category.toStdString();
+}
+
+// A file named by bytes of the file system (not text the toolkit could write).
+QString WriteNative(const QString& AFolder, const QByteArray& AName) {
+  const QByteArray path = platform::TextToNative(AFolder) + '/' + AName;
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  EXPECT_GE(fd, 0) << path.toStdString();
+  EXPECT_EQ(::write(fd, "x", 1), 1);
+  ::close(fd);
+  return platform::NativeToText(path);
+}
+
+bool ExistsNative(const QString& APath) {
+  struct stat st;
+  return ::lstat(platform::TextToNative(APath).constData(), &st) == 0;
+}
+
+// A name that is not UTF-8 and the UTF-8 name it reads like are two files:
+// the list shows each as its own row and the clean deletes exactly the
+// ticked one.
+TEST_F(AppPageTest, NamesThatAreNotUtf8CleanExactlyTheirFile) {
+  const QString folder = QFileInfo(fixture.TempFile("keep.tmp")).absolutePath();
+  const QString latin1 = WriteNative(folder, "caf\xE9.tmp");
+  const QString utf8 = WriteNative(folder, "caf\xC3\xA9.tmp");
+  const QString wide = WriteNative(folder, "\xE4\xB8\xAD\xFF.tmp");
+  Scan();
+  const auto sorted = [](QStringList AList) {
+    AList.sort();
+    return AList;
+  };
+  ASSERT_EQ(Rows(0), sorted({latin1, utf8, folder + "/keep.tmp", wide}));
+  TAppScanModel& model = AppTab->Model();
+  model.setData(model.FileIndex(0, RowOf(utf8)), int(Qt::Unchecked), Qt::CheckStateRole);
+  model.setData(model.FileIndex(0, RowOf(folder + "/keep.tmp")), int(Qt::Unchecked), Qt::CheckStateRole);
+  {
+    TWindowAnswerer yes(IDYES);
+    QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
+  }
+  EXPECT_FALSE(ExistsNative(latin1));
+  EXPECT_FALSE(ExistsNative(wide));
+  EXPECT_TRUE(ExistsNative(utf8));
+  EXPECT_EQ(Rows(0), sorted({utf8, folder + "/keep.tmp"}));
 }
 
 // Fresh entries of the shared temporary folder are not offered by default.

@@ -103,4 +103,50 @@ TEST_F(ModelWithFiles, CompactingDropsOnlyDeletedRowsAndKeepsTheMark) {
   EXPECT_EQ(model.CategoryState(0), Qt::Checked);
 }
 
+// What a clean checks a row against (its path and whole identity) stays
+// right through a compaction of the rows around it: for a file on another
+// device than the one before it in the same folder, a folder seen again after
+// another, names of one-byte and two-byte units and a row without a folder.
+TEST(AppScanModelRows, PathAndIdentitySurviveCompaction) {
+  using platform::FileKind;
+  struct TCase {
+    int category;
+    QString path;
+    platform::FileIdentity identity;
+    bool deleted;
+  };
+  const QString notUtf8 = QStringLiteral("/u/caf") + QChar(0xDCE9);
+  const std::vector<TCase> cases = {
+      {0, QStringLiteral("/t/a"), {1, 10, FileKind::Regular}, true},
+      {0, QStringLiteral("/t/b"), {2, 11, FileKind::Symlink}, false},
+      {1, notUtf8, {1, 12, FileKind::Regular}, false},
+      {0, QStringLiteral("/t/caf\u00e9"), {1, 13, FileKind::Other}, false},
+      {1, QStringLiteral("/t/\u4e2d"), {1, 14, FileKind::Regular}, false},
+      {1, QStringLiteral("trash item"), {3, 15, FileKind::Directory}, true},
+      {0, QStringLiteral("/t/d"), {1, 16, FileKind::Regular}, true},
+  };
+  TAppScanModel model;
+  model.AddCategory(1, &kName, true);
+  model.AddCategory(2, &kName, true);
+  std::vector<int> rows;
+  for (const TCase& c : cases) {
+    rows.push_back(model.FileCount(c.category));
+    model.AppendFile(c.category, c.path, qint64(c.identity.inode) * 100, c.identity, true);
+  }
+  for (size_t i = 0; i < cases.size(); ++i)
+    if (cases[i].deleted) model.MarkDeleted(cases[i].category, rows[i]);
+  model.CompactDeleted();
+  int kept[2] = {0, 0};
+  for (const TCase& c : cases) {
+    if (c.deleted) continue;
+    const int row = kept[c.category]++;
+    EXPECT_EQ(model.FilePath(c.category, row), c.path);
+    EXPECT_EQ(model.data(model.FileIndex(c.category, row), Qt::DisplayRole).toString(), c.path);
+    EXPECT_EQ(model.File(c.category, row).Identity, c.identity) << c.path.toStdString();
+    EXPECT_EQ(model.File(c.category, row).Size, qint64(c.identity.inode) * 100);
+  }
+  EXPECT_EQ(model.FileCount(0), kept[0]);
+  EXPECT_EQ(model.FileCount(1), kept[1]);
+}
+
 }  // namespace

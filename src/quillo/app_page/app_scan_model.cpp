@@ -1,7 +1,6 @@
 #include "quillo/app_page/app_scan_model.h"
 
 #include <algorithm>
-#include <deque>
 
 struct TAppScanModel::TCategory {
   quint32 Bit = 0;
@@ -9,7 +8,7 @@ struct TAppScanModel::TCategory {
   bool Mark = false;  // the category's own mark while it has no checkable files
   // Rows stay where they are put: a list that grows to a million rows never
   // moves the ones it has.
-  std::deque<TFileRow> Files;
+  TAppFileRecords Files;
   int Published = 0;
   int Checkable = 0;
   int Checked = 0;
@@ -23,8 +22,7 @@ TAppScanModel::~TAppScanModel() = default;
 void TAppScanModel::Clear() {
   beginResetModel();
   FCategories.clear();
-  FFolders.clear();
-  FLastFolder = -1;
+  FTexts.Clear();
   endResetModel();
 }
 
@@ -52,27 +50,10 @@ TZunDynString& TAppScanModel::CategoryText(int ACategory) { return FCategories.a
 
 void TAppScanModel::CategoryTextChanged(int ACategory) { FCategories.at(size_t(ACategory))->TextChanged = true; }
 
-// Files arrive folder by folder, so comparing with the last folder shares
-// almost every folder text.
-quint32 TAppScanModel::FolderIndex(const QString& AFolder) {
-  if (FLastFolder < 0 || FFolders[FLastFolder] != AFolder) {
-    FFolders.append(AFolder);
-    FLastFolder = int(FFolders.size()) - 1;
-  }
-  return quint32(FLastFolder);
-}
-
 void TAppScanModel::AppendFile(int ACategory, const QString& APath, qint64 ASize,
                                const platform::FileIdentity& AIdentity, bool ACheckBox) {
   TCategory& category = *FCategories.at(size_t(ACategory));
-  const qsizetype cut = APath.lastIndexOf(u'/') + 1;
-  TFileRow row;
-  row.Folder = FolderIndex(APath.left(cut));
-  row.Name = APath.mid(cut);
-  row.Size = ASize;
-  row.Identity = AIdentity;
-  row.HasCheckBox = ACheckBox;
-  category.Files.push_back(std::move(row));
+  category.Files.push_back(FTexts.Make(APath, ASize, AIdentity, ACheckBox));
   if (ACheckBox) {
     ++category.Checkable;
     UpdateCategoryMark(category);
@@ -98,18 +79,20 @@ void TAppScanModel::Publish() {
 
 int TAppScanModel::FileCount(int ACategory) const { return int(FCategories.at(size_t(ACategory))->Files.size()); }
 
-const TAppScanModel::TFileRow& TAppScanModel::File(int ACategory, int ARow) const {
+const TAppFileRecord& TAppScanModel::Record(int ACategory, int ARow) const {
   return FCategories.at(size_t(ACategory))->Files.at(size_t(ARow));
 }
 
-QString TAppScanModel::FilePath(int ACategory, int ARow) const {
-  const TFileRow& row = File(ACategory, ARow);
-  return FFolders[row.Folder] + row.Name;
+TAppScanModel::TFileRow TAppScanModel::File(int ACategory, int ARow) const {
+  const TAppFileRecord& record = Record(ACategory, ARow);
+  return {record.Folder, record.Size, FTexts.Identity(record), record.HasCheckBox, record.Checked, record.Deleted};
 }
+
+QString TAppScanModel::FilePath(int ACategory, int ARow) const { return FTexts.Path(Record(ACategory, ARow)); }
 
 void TAppScanModel::MarkDeleted(int ACategory, int ARow) {
   TCategory& category = *FCategories.at(size_t(ACategory));
-  TFileRow& row = category.Files.at(size_t(ARow));
+  TAppFileRecord& row = category.Files.at(size_t(ARow));
   if (row.Deleted) return;
   if (row.HasCheckBox) {
     --category.Checkable;
@@ -122,10 +105,10 @@ void TAppScanModel::MarkDeleted(int ACategory, int ARow) {
 // long list costs time in proportion to the list for each row.
 void TAppScanModel::CompactDeleted() {
   beginResetModel();
-  for (auto& category : FCategories) {
-    std::erase_if(category->Files, [](const TFileRow& row) { return row.Deleted; });
-    category->Published = int(category->Files.size());
-  }
+  std::vector<TAppFileRecords*> lists;
+  for (auto& category : FCategories) lists.push_back(&category->Files);
+  FTexts.Compact(lists);
+  for (auto& category : FCategories) category->Published = int(category->Files.size());
   endResetModel();
 }
 
@@ -141,7 +124,7 @@ void TAppScanModel::UpdateCategoryMark(TCategory& ACategory) {
   if (ACategory.Checkable > 0) ACategory.Mark = ACategory.Checked == ACategory.Checkable;
 }
 
-void TAppScanModel::SetFileChecked(TCategory& ACategory, TFileRow& AFile, bool AChecked) {
+void TAppScanModel::SetFileChecked(TCategory& ACategory, TAppFileRecord& AFile, bool AChecked) {
   if (!AFile.HasCheckBox || AFile.Deleted || AFile.Checked == AChecked) return;
   AFile.Checked = AChecked;
   ACategory.Checked += AChecked ? 1 : -1;
@@ -150,7 +133,7 @@ void TAppScanModel::SetFileChecked(TCategory& ACategory, TFileRow& AFile, bool A
 
 void TAppScanModel::SetFileCheckNotified(int ACategory, int ARow, bool AChecked) {
   TCategory& category = *FCategories[size_t(ACategory)];
-  TFileRow& file = category.Files[size_t(ARow)];
+  TAppFileRecord& file = category.Files[size_t(ARow)];
   if (!file.HasCheckBox || file.Deleted || file.Checked == AChecked) return;
   const QModelIndex row = FileIndex(ACategory, ARow);
   if (OnChecking) OnChecking(row, AChecked ? Qt::Checked : Qt::Unchecked);
@@ -181,7 +164,7 @@ void TAppScanModel::SetCheckState(const QModelIndex& ARow, Qt::CheckState AState
 void TAppScanModel::AssignCategory(int ACategory, bool AChecked) {
   TCategory& category = *FCategories.at(size_t(ACategory));
   category.Mark = AChecked;
-  for (TFileRow& file : category.Files) SetFileChecked(category, file, AChecked);
+  for (TAppFileRecord& file : category.Files) SetFileChecked(category, file, AChecked);
 }
 
 QModelIndex TAppScanModel::FileIndex(int ACategory, int ARow) const {
@@ -217,8 +200,8 @@ QVariant TAppScanModel::data(const QModelIndex& AIndex, int ARole) const {
     if (ARole == Qt::CheckStateRole) return int(CategoryState(AIndex.row()));
     return {};
   }
-  const TFileRow& file = File(category, AIndex.row());
-  if (ARole == Qt::DisplayRole) return FilePath(category, AIndex.row());
+  const TAppFileRecord& file = Record(category, AIndex.row());
+  if (ARole == Qt::DisplayRole) return FTexts.Path(file);
   if (ARole == Qt::CheckStateRole && file.HasCheckBox) return int(file.Checked ? Qt::Checked : Qt::Unchecked);
   return {};
 }
@@ -233,6 +216,6 @@ Qt::ItemFlags TAppScanModel::flags(const QModelIndex& AIndex) const {
   if (!AIndex.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   const int category = CategoryOf(AIndex);
-  if (category < 0 || File(category, AIndex.row()).HasCheckBox) flags |= Qt::ItemIsUserCheckable;
+  if (category < 0 || Record(category, AIndex.row()).HasCheckBox) flags |= Qt::ItemIsUserCheckable;
   return flags;
 }

@@ -2,18 +2,19 @@
 
 #include <QAbstractItemModel>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/file_entry.h"
+#include "quillo/app_page/app_file_rows.h"
 #include "util/dyn_string.h"
 
 // The two-level check list of the application-files page: one row per
 // category and, after a scan, one row per file under its category. Rows are
-// plain records in vectors (no object per row), so a million files cost a few
-// dozen bytes each; a file's folder text is shared by the files found in it.
+// compact records (TAppFileRecord) in chunked lists, with the folder texts
+// shared and the names in a pool, so a million files cost a few dozen bytes
+// each.
 //
 // A category with checkable files shows the combined mark of its files
 // (checked, unchecked or partly); checking a category checks all its files.
@@ -21,9 +22,9 @@
 // pay for one view update per file.
 class TAppScanModel : public QAbstractItemModel {
  public:
+  // A file row as read back (FilePath() gives its path).
   struct TFileRow {
-    quint32 Folder = 0;  // index into the shared folder texts
-    QString Name;
+    quint32 Folder = 0;  // files of one folder share it
     qint64 Size = 0;
     platform::FileIdentity Identity;
     bool HasCheckBox = true;
@@ -56,7 +57,7 @@ class TAppScanModel : public QAbstractItemModel {
   // Shows every file added since the last call.
   void Publish();
   int FileCount(int ACategory) const;
-  const TFileRow& File(int ACategory, int ARow) const;
+  TFileRow File(int ACategory, int ARow) const;
   QString FilePath(int ACategory, int ARow) const;
   // The row's file is gone: it no longer counts for its category's mark,
   // which stays as it was when no checkable file is left.
@@ -66,7 +67,7 @@ class TAppScanModel : public QAbstractItemModel {
 
   // Marks.
   Qt::CheckState CategoryState(int ACategory) const;
-  bool FileChecked(int ACategory, int ARow) const { return File(ACategory, ARow).Checked; }
+  bool FileChecked(int ACategory, int ARow) const { return Record(ACategory, ARow).Checked; }
   // Through the notifications, as a click does.
   void SetCheckState(const QModelIndex& ARow, Qt::CheckState AState);
   // A file's mark through the notifications, without telling the view (for
@@ -90,11 +91,10 @@ class TAppScanModel : public QAbstractItemModel {
 
  private:
   struct TCategory;
-  void SetFileChecked(TCategory& ACategory, TFileRow& AFile, bool AChecked);
+  const TAppFileRecord& Record(int ACategory, int ARow) const;
+  void SetFileChecked(TCategory& ACategory, TAppFileRecord& AFile, bool AChecked);
   void UpdateCategoryMark(TCategory& ACategory);
-  quint32 FolderIndex(const QString& AFolder);
 
   std::vector<std::unique_ptr<TCategory>> FCategories;
-  QStringList FFolders;
-  int FLastFolder = -1;
+  TAppFileTexts FTexts;
 };

@@ -271,7 +271,7 @@ void TZKRForm_AppTab::CleanCategory(int ACategory, int& ioVisited, bool& ioDelet
   int remaining = 0;
   for (int r = 0; r < FModel.FileCount(ACategory); ++r) {
     PumpMessages();
-    const TAppScanModel::TFileRow& file = FModel.File(ACategory, r);
+    const TAppScanModel::TFileRow file = FModel.File(ACategory, r);
     if (!file.Checked) {
       leftSize += file.Size;
       ++remaining;
