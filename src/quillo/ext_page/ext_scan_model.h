@@ -8,8 +8,9 @@ class TZKRExtCleanerScanFileItem;
 
 // The result list of the extension-files page: one checkable row per file
 // record of the extension cleaner, in the order found. A row holds only the
-// record (owned by the cleaner) and its mark, so a million rows stay small;
-// rows added during a scan reach the view in batches (Publish).
+// record's address (the record is the cleaner's) and a byte of marks, so a
+// million rows stay small; rows added during a scan reach the view in
+// batches (Publish).
 class TExtScanModel : public QAbstractListModel {
  public:
   // Raised after a mark changed through the notifications.
@@ -19,12 +20,13 @@ class TExtScanModel : public QAbstractListModel {
   explicit TExtScanModel(QObject* AParent = nullptr);
 
   void Clear();
-  // Added unpublished and checked, through the notifications.
+  // Added unpublished and checked, without notifications: a scan adds
+  // rows by the thousand and tells about them once, after Publish.
   void AppendFile(TZKRExtCleanerScanFileItem* AItem);
   void Publish();
-  int FileCount() const { return int(FRows.size()); }
-  TZKRExtCleanerScanFileItem* File(int ARow) const { return FRows.at(size_t(ARow)).Item; }
-  bool Checked(int ARow) const { return FRows.at(size_t(ARow)).Checked; }
+  int FileCount() const { return int(FItems.size()); }
+  TZKRExtCleanerScanFileItem* File(int ARow) const { return FItems.at(size_t(ARow)); }
+  bool Checked(int ARow) const { return FMarks.at(size_t(ARow)) & kChecked; }
   int CheckedCount() const { return FCheckedCount; }
   // Through the notifications, as a click does.
   void SetChecked(int ARow, bool AChecked);
@@ -40,14 +42,12 @@ class TExtScanModel : public QAbstractListModel {
   Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
 
  private:
-  struct TRow {
-    TZKRExtCleanerScanFileItem* Item = nullptr;
-    bool Checked = false;
-    bool Deleted = false;
-  };
-  void SetMark(TRow& ARow, bool AChecked);
+  enum : quint8 { kChecked = 1, kDeleted = 2 };
+  void SetMark(quint8& AMarks, bool AChecked);
 
-  std::vector<TRow> FRows;
+  // Row by row, in two arrays: no padding between address and marks.
+  std::vector<TZKRExtCleanerScanFileItem*> FItems;
+  std::vector<quint8> FMarks;
   int FPublished = 0;
   int FCheckedCount = 0;
 };

@@ -116,22 +116,27 @@ void TZKRForm_ExtTab::CleanerBeginScan() {
   FProgressForm->RefreshStatus();
 }
 
-// The rows and the status reach the screen at the list's refresh pace.
+// Messages are pumped once every so many files found; the rows, the state
+// of the Clean button and the status reach the screen at the list's refresh
+// pace, never once per file.
 void TZKRForm_ExtTab::CleanerScanning(TZKRExtCleanerScanFileItem* AItem) {
-  if (FScanningCounter > kPumpEvery) {
-    FScanningCounter = 0;
-    PumpMessages();
-  }
-  ++FScanningCounter;
   FScanModel.AppendFile(AItem);
+  if (++FScanningCounter <= kPumpEvery) return;
+  FScanningCounter = 0;
+  PumpMessages();
   if (FLastRefresh.elapsed() < kListRefreshMs) return;
   FLastRefresh.restart();
-  FScanModel.Publish();
+  PublishRows();
   if (FProgressForm) ShowScanStatus(*FProgressForm, *FQuillo, AItem->FullFileName());
 }
 
-void TZKRForm_ExtTab::CleanerEndScan() {
+void TZKRForm_ExtTab::PublishRows() {
   FScanModel.Publish();
+  UpdateCleanControls();
+}
+
+void TZKRForm_ExtTab::CleanerEndScan() {
+  PublishRows();
   if (!FProgressForm) return;
   ShowScanStatus(*FProgressForm, *FQuillo, QString());
   FProgressForm->EndProgress();
