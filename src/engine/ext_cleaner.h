@@ -60,6 +60,8 @@ public:
   // nullptr outside the list.
   TZKRExtCleanerScanFileItem* ScanFileItems(int index) const;
   TZKRExtCleanerScanPathItem* ScanPathItems(int index) const;
+  // The records themselves, for holders of their handles.
+  const TZKRExtScanRecords& ScanFileRecords() const { return FScanFileItems; }
 
   const TZKRExtScanningEvent& OnScanning() const { return FOnScanning; }
   void SetOnScanning(TZKRExtScanningEvent value) { FOnScanning = std::move(value); }

@@ -28,6 +28,8 @@ public:
   int Count() const { return int(FOrder.size()); }
   // nullptr outside the list.
   TZKRExtCleanerScanFileItem* At(int index) const;
+  // The handle of the record at index, which must be in the list.
+  Handle HandleAt(int index) const { return FOrder.at(size_t(index)); }
   // True when the record was in the list; it then leaves the list.
   bool Remove(const TZKRExtCleanerScanFileItem* record);
   void Clear();

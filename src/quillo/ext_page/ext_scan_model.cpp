@@ -2,21 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/ext_scan_items.h"
 
 TExtScanModel::TExtScanModel(QObject* AParent) : QAbstractListModel(AParent) {}
 
 void TExtScanModel::Clear() {
   beginResetModel();
-  FItems = {};
+  FHandles = {};
   FMarks = {};
   FPublished = 0;
   FCheckedCount = 0;
   endResetModel();
 }
 
-void TExtScanModel::AppendFile(TZKRExtCleanerScanFileItem* AItem) {
-  FItems.push_back(AItem);
+void TExtScanModel::AppendFile(TZKRExtScanRecords::Handle AHandle) {
+  FHandles.push_back(AHandle);
   FMarks.push_back(kChecked);
   ++FCheckedCount;
 }
@@ -60,12 +59,12 @@ void TExtScanModel::MarkDeleted(int ARow) {
 void TExtScanModel::CompactDeleted() {
   beginResetModel();
   size_t kept = 0;
-  for (size_t r = 0; r < FItems.size(); ++r) {
+  for (size_t r = 0; r < FHandles.size(); ++r) {
     if (FMarks[r] & kDeleted) continue;
-    FItems[kept] = FItems[r];
+    FHandles[kept] = FHandles[r];
     FMarks[kept++] = FMarks[r];
   }
-  FItems.resize(kept);
+  FHandles.resize(kept);
   FMarks.resize(kept);
   FPublished = FileCount();
   endResetModel();
@@ -76,7 +75,7 @@ int TExtScanModel::rowCount(const QModelIndex& AParent) const { return AParent.i
 QVariant TExtScanModel::data(const QModelIndex& AIndex, int ARole) const {
   if (!AIndex.isValid() || AIndex.row() >= FPublished) return {};
   const size_t row = size_t(AIndex.row());
-  if (ARole == Qt::DisplayRole) return FItems[row]->FullFileName();
+  if (ARole == Qt::DisplayRole) return File(AIndex.row())->FullFileName();
   if (ARole == Qt::CheckStateRole) return int(FMarks[row] & kChecked ? Qt::Checked : Qt::Unchecked);
   return {};
 }

@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
-class TZKRExtCleanerScanFileItem;
+#include "engine/ext_scan_records.h"
 
 // The result list of the extension-files page: one checkable row per file
 // record of the extension cleaner, in the order found. A row holds only the
-// record's address (the record is the cleaner's) and a byte of marks, so a
+// record's handle (the record is the cleaner's) and a byte of marks, so a
 // million rows stay small; rows added during a scan reach the view in
 // batches (Publish).
 class TExtScanModel : public QAbstractListModel {
@@ -19,13 +19,15 @@ class TExtScanModel : public QAbstractListModel {
 
   explicit TExtScanModel(QObject* AParent = nullptr);
 
+  // The records the rows' handles name; Clear first when they change.
+  void SetRecords(const TZKRExtScanRecords* ARecords) { FRecords = ARecords; }
   void Clear();
   // Added unpublished and checked, without notifications: a scan adds
   // rows by the thousand and tells about them once, after Publish.
-  void AppendFile(TZKRExtCleanerScanFileItem* AItem);
+  void AppendFile(TZKRExtScanRecords::Handle AHandle);
   void Publish();
-  int FileCount() const { return int(FItems.size()); }
-  TZKRExtCleanerScanFileItem* File(int ARow) const { return FItems.at(size_t(ARow)); }
+  int FileCount() const { return int(FHandles.size()); }
+  TZKRExtCleanerScanFileItem* File(int ARow) const { return FRecords->Resolve(FHandles.at(size_t(ARow))); }
   bool Checked(int ARow) const { return FMarks.at(size_t(ARow)) & kChecked; }
   int CheckedCount() const { return FCheckedCount; }
   // Through the notifications, as a click does.
@@ -45,8 +47,9 @@ class TExtScanModel : public QAbstractListModel {
   enum : quint8 { kChecked = 1, kDeleted = 2 };
   void SetMark(quint8& AMarks, bool AChecked);
 
-  // Row by row, in two arrays: no padding between address and marks.
-  std::vector<TZKRExtCleanerScanFileItem*> FItems;
+  const TZKRExtScanRecords* FRecords = nullptr;
+  // Row by row, in two arrays: no padding between handle and marks.
+  std::vector<TZKRExtScanRecords::Handle> FHandles;
   std::vector<quint8> FMarks;
   int FPublished = 0;
   int FCheckedCount = 0;

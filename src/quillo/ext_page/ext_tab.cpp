@@ -47,6 +47,9 @@ TZKRForm_ExtTab::~TZKRForm_ExtTab() { delete FProgressForm; }
 
 void TZKRForm_ExtTab::SetQuillo(TZKRExtCleaner* AValue) {
   FQuillo = AValue;
+  // The rows name records of the cleaner: another cleaner, other records.
+  ClearScanVT();
+  FScanModel.SetRecords(FQuillo ? &FQuillo->ScanFileRecords() : nullptr);
   if (!FQuillo) return;
   FQuillo->SetOnBeginScan([this](QObject*) { CleanerBeginScan(); });
   FQuillo->SetOnScanning([this](TZKRExtCleanerScanFileItem* AItem) { CleanerScanning(AItem); });
@@ -120,7 +123,8 @@ void TZKRForm_ExtTab::CleanerBeginScan() {
 // of the Clean button and the status reach the screen at the list's refresh
 // pace, never once per file.
 void TZKRForm_ExtTab::CleanerScanning(TZKRExtCleanerScanFileItem* AItem) {
-  FScanModel.AppendFile(AItem);
+  // The record the event names has just joined the end of the list.
+  FScanModel.AppendFile(FQuillo->ScanFileRecords().HandleAt(FQuillo->ScanFileItemsCount() - 1));
   if (++FScanningCounter <= kPumpEvery) return;
   FScanningCounter = 0;
   PumpMessages();
