@@ -4,10 +4,12 @@
 # hidden or in a hidden folder: the page's work in the real main window
 # (offscreen; bench/gui_ext_scan) and
 #   find TREE -iname '*.tmp'   (its output counted)
+#   quillo-cli scan --ext --dir TREE --ext-entry .tmp   (the same scan without a window)
 # run in alternation, BENCH_RUNS (5) times each after one warm-up round; wall
 # and CPU time are medians. Both must find every file of the tree, hidden
-# ones included. Prints two table rows: the page against find, and the page's
-# memory per 100 000 rows (resident growth over the scan, median).
+# ones included. Prints three table rows: the page against find, the page
+# against quillo-cli (what the window adds to the scan; no goal), and the
+# page's memory per 100 000 rows (resident growth over the scan, median).
 #
 # Usage: bench/gui_ext_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
 # Environment: BENCH_EXT_ROWS, BENCH_RUNS, BENCH_ROOT (as in cli_bench.sh).
@@ -16,31 +18,45 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build-bench}
 GUI=$PWD/$BUILD_DIR/bench/gui_ext_scan
 MAKE_TREE=$PWD/$BUILD_DIR/bench/make_tree
+CLI=$PWD/$BUILD_DIR/bin/quillo-cli
 RUNS=${BENCH_RUNS:-5}
 ROWS=${BENCH_EXT_ROWS:-1000000}
-TOOLS=("$GUI" "$MAKE_TREE") WORK_NAME=quillo-ext-bench
+TOOLS=("$GUI" "$MAKE_TREE" "$CLI") WORK_NAME=quillo-ext-bench
 . bench/window_bench_setup.sh
 
 TREE=$WORK/tree
 "$MAKE_TREE" "$TREE" "$ROWS" 100 hidden >/dev/null
-python3 - "$GUI" "$TREE" "$ROWS" "$RUNS" <<'PY'
+python3 - "$GUI" "$CLI" "$TREE" "$ROWS" "$RUNS" <<'PY'
 import os, re, subprocess, sys, time
 
-gui, tree, rows, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+gui, cli, tree, rows, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
 hidden = sum(1 for folder, _, files in os.walk(tree) for name in files
              if name.startswith(".") or "/." in "/" + os.path.relpath(folder, tree))
 if hidden == 0:
     sys.exit("the tree has no hidden entries")
 
 
-def run_find():
+def run_counted(command):
+    """Wall and CPU time of command, and the lines it printed."""
     start = time.monotonic()
-    child = subprocess.Popen(["find", tree, "-iname", "*.tmp"], stdout=subprocess.PIPE)
+    child = subprocess.Popen(command, stdout=subprocess.PIPE)
     lines = sum(block.count(b"\n") for block in iter(lambda: child.stdout.read(1 << 16), b""))
     _, status, usage = os.wait4(child.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit("find failed")
+        sys.exit(f"{command[0]} failed")
     return time.monotonic() - start, usage.ru_utime + usage.ru_stime, lines
+
+
+def run_find():
+    return run_counted(["find", tree, "-iname", "*.tmp"])
+
+
+CLI_EXTRA_LINES = 2  # the listing's heading and its total
+
+
+def run_cli():
+    # One line per file found, then the summary lines.
+    return run_counted([cli, "scan", "--ext", "--dir", tree, "--ext-entry", ".tmp", "--list"])
 
 
 def run_page():
@@ -56,24 +72,28 @@ def median(values):
     return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
 
 
-page, find = [], []
+page, find, engine = [], [], []
 for round_index in range(runs + 1):  # the first round warms the caches
-    f, p = run_find(), run_page()
-    for name, found in (("find", f[2]), ("the page", p[2])):
+    f, p, c = run_find(), run_page(), run_cli()
+    for name, found in (("find", f[2]), ("the page", p[2]), ("quillo-cli", c[2] - CLI_EXTRA_LINES)):
         if found != rows:
             sys.exit(f"{name} found {found} files of {rows} ({hidden} hidden)")
     if round_index:
         find.append(f)
         page.append(p)
+        engine.append(c)
 
 page_wall, page_cpu = median([p[0] for p in page]), median([p[1] for p in page])
 find_wall, find_cpu = median([f[0] for f in find]), median([f[1] for f in find])
+cli_wall, cli_cpu = median([c[0] for c in engine]), median([c[1] for c in engine])
 mib = median([p[3] for p in page]) * 100000 / rows / 1024
 wall_ratio, cpu_ratio = page_wall / find_wall, page_cpu / max(find_cpu, 1e-3)
 goal = 1.5
 print(f"| extension page, {rows} files that all match ({hidden} hidden) | find -iname | {page_wall:.3f} "
       f"| {find_wall:.3f} | {wall_ratio:.2f}× | {cpu_ratio:.2f}× | ≤ {goal}× "
       f"| {'met' if wall_ratio <= goal else 'MISSED'} |")
+print(f"| extension page, {rows} files that all match | quillo-cli scan --ext (whole process, no window) | {page_wall:.3f} "
+      f"| {cli_wall:.3f} | {page_wall / cli_wall:.2f}× | {page_cpu / max(cli_cpu, 1e-3):.2f}× | — | — |")
 print(f"| extension page, memory per 100 000 rows (MiB) | — | {mib:.1f} | — | — | — | ≤ 8 "
       f"| {'met' if mib <= 8 else 'MISSED'} |")
 PY
