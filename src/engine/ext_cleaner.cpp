@@ -22,6 +22,7 @@ constexpr quint32 kDirectoryBit = platform::FILE_ATTRIBUTE_DIRECTORY;
 constexpr quint32 kTemporaryBit = 0x100;
 constexpr int kPumpEvery = 30;  // pumps on every 31st entry of a folder
 constexpr qsizetype kMaxNameBytes = 255;  // the most a native name holds (and a record)
+static_assert(platform::FILE_ATTRIBUTE_ENCRYPTED <= 0xFFFF, "a record keeps 16 attribute bits");
 
 struct IdentityHash {
   size_t operator()(const platform::FileIdentity& id) const {
