@@ -1,50 +1,99 @@
 #!/usr/bin/env bash
-# The extension-files page against find and against quillo-cli's extension
-# scan (the same engine without a window) on the same generated tree, all
-# measured in this one run (ratios of means): BENCH_EXT_ROWS (1 000 000) files
-# named *.tmp, all listed by the page, against
-#   find TREE -iname '*.tmp'
-#   quillo-cli scan --ext --dir TREE --ext-entry .tmp
-# and the page's memory per 100 000 rows.
+# The extension-files page against find on the same generated tree of
+# BENCH_EXT_ROWS (1 000 000) files that all match "*.tmp", one in ten of them
+# hidden or in a hidden folder: the page's work in the real main window
+# (offscreen; bench/gui_ext_scan) and
+#   find TREE -iname '*.tmp'   (its output counted)
+#   quillo-cli scan --ext --dir TREE --ext-entry .tmp   (the same scan without a window)
+# run in alternation, BENCH_RUNS (5) times each after one warm-up round; wall
+# and CPU time are medians. Both must find every file of the tree, hidden
+# ones included. Prints three table rows: the page against find, the page
+# against quillo-cli (what the window adds to the scan; no goal), and the
+# page's memory per 100 000 rows (resident growth over the scan, median).
 #
 # Usage: bench/gui_ext_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
-# Environment: BENCH_EXT_ROWS, BENCH_RUNS (3), BENCH_ROOT (as in cli_bench.sh).
+# Environment: BENCH_EXT_ROWS, BENCH_RUNS, BENCH_ROOT (as in cli_bench.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build-bench}
 GUI=$PWD/$BUILD_DIR/bench/gui_ext_scan
-CLI=$PWD/$BUILD_DIR/bin/quillo-cli
 MAKE_TREE=$PWD/$BUILD_DIR/bench/make_tree
-RUNS=${BENCH_RUNS:-3}
+CLI=$PWD/$BUILD_DIR/bin/quillo-cli
+RUNS=${BENCH_RUNS:-5}
 ROWS=${BENCH_EXT_ROWS:-1000000}
-TOOLS=("$GUI" "$CLI" "$MAKE_TREE") WORK_NAME=quillo-ext-bench
+TOOLS=("$GUI" "$MAKE_TREE" "$CLI") WORK_NAME=quillo-ext-bench
 . bench/window_bench_setup.sh
 
 TREE=$WORK/tree
-"$MAKE_TREE" "$TREE" "$ROWS" 100 >/dev/null
-find_total=0 cli_total=0 gui_total=0 page_total=0 rows=0 grow=0 found=0
-for _ in $(seq "$RUNS"); do
-  start=$(date +%s%N)
-  found=$(find "$TREE" -iname '*.tmp' | wc -l)
-  end=$(date +%s%N)
-  find_total=$((find_total + (end - start) / 1000000))
-  start=$(date +%s%N)
-  "$CLI" scan --ext --dir "$TREE" --ext-entry .tmp >/dev/null
-  end=$(date +%s%N)
-  cli_total=$((cli_total + (end - start) / 1000000))
-  line=$("$GUI" "$TREE" .tmp)
-  rows=$(sed -E 's/.*rows=([0-9]+).*/\1/' <<<"$line")
-  gui_total=$((gui_total + $(sed -E 's/.*work_ms=([0-9]+).*/\1/' <<<"$line")))
-  page_total=$((page_total + $(sed -E 's/.*page_ms=([0-9]+).*/\1/' <<<"$line")))
-  grow=$(($(sed -E 's/.*rss_kb_after=([0-9]+).*/\1/' <<<"$line") - $(sed -E 's/.*rss_kb_before=([0-9]+).*/\1/' <<<"$line")))
-done
-# Both sides must have found the same files.
-[ "$found" -eq "$rows" ] || { echo "find found $found files, the page listed $rows" >&2; exit 1; }
-echo "| rows | find (s) | quillo-cli (s) | page work (s) | page / find | page / quillo-cli | Scan button incl. 0.3 s start delay (s) | memory per 100 000 rows (MiB) |"
-echo "|---|---|---|---|---|---|---|---|"
-python3 - "$rows" "$((find_total / RUNS))" "$((cli_total / RUNS))" "$((gui_total / RUNS))" "$((page_total / RUNS))" "$grow" <<'PY'
-import sys
-rows, find, cli, gui, page, grow = (int(a) for a in sys.argv[1:])
-print(f"| {rows} | {find / 1000:.3f} | {cli / 1000:.3f} | {gui / 1000:.3f} | {gui / max(find, 1):.2f} "
-      f"| {gui / max(cli, 1):.2f} | {page / 1000:.3f} | {grow * 100000 / max(rows, 1) / 1024:.1f} |")
+"$MAKE_TREE" "$TREE" "$ROWS" 100 hidden >/dev/null
+python3 - "$GUI" "$CLI" "$TREE" "$ROWS" "$RUNS" <<'PY'
+import os, re, subprocess, sys, time
+
+gui, cli, tree, rows, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5])
+hidden = sum(1 for folder, _, files in os.walk(tree) for name in files
+             if name.startswith(".") or "/." in "/" + os.path.relpath(folder, tree))
+if hidden == 0:
+    sys.exit("the tree has no hidden entries")
+
+
+def run_counted(command):
+    """Wall and CPU time of command, and the lines it printed."""
+    start = time.monotonic()
+    child = subprocess.Popen(command, stdout=subprocess.PIPE)
+    lines = sum(block.count(b"\n") for block in iter(lambda: child.stdout.read(1 << 16), b""))
+    _, status, usage = os.wait4(child.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{command[0]} failed")
+    return time.monotonic() - start, usage.ru_utime + usage.ru_stime, lines
+
+
+def run_find():
+    return run_counted(["find", tree, "-iname", "*.tmp"])
+
+
+CLI_EXTRA_LINES = 2  # the listing's heading and its total
+
+
+def run_cli():
+    # One line per file found, then the summary lines.
+    return run_counted([cli, "scan", "--ext", "--dir", tree, "--ext-entry", ".tmp", "--list"])
+
+
+def run_page():
+    line = subprocess.run([gui, tree, ".tmp"], check=True, capture_output=True, text=True).stdout
+    value = lambda key: int(re.search(rf"\b{key}=(-?\d+)", line).group(1))
+    grow_kb = value("rss_kb_after") - value("rss_kb_before")
+    return value("work_ms") / 1000, value("cpu_ms") / 1000, value("rows"), grow_kb
+
+
+def median(values):
+    values = sorted(values)
+    middle = len(values) // 2
+    return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
+
+
+page, find, engine = [], [], []
+for round_index in range(runs + 1):  # the first round warms the caches
+    f, p, c = run_find(), run_page(), run_cli()
+    for name, found in (("find", f[2]), ("the page", p[2]), ("quillo-cli", c[2] - CLI_EXTRA_LINES)):
+        if found != rows:
+            sys.exit(f"{name} found {found} files of {rows} ({hidden} hidden)")
+    if round_index:
+        find.append(f)
+        page.append(p)
+        engine.append(c)
+
+page_wall, page_cpu = median([p[0] for p in page]), median([p[1] for p in page])
+find_wall, find_cpu = median([f[0] for f in find]), median([f[1] for f in find])
+cli_wall, cli_cpu = median([c[0] for c in engine]), median([c[1] for c in engine])
+mib = median([p[3] for p in page]) * 100000 / rows / 1024
+wall_ratio, cpu_ratio = page_wall / find_wall, page_cpu / max(find_cpu, 1e-3)
+goal = 1.5
+print(f"| extension page, {rows} files that all match ({hidden} hidden) | find -iname | {page_wall:.3f} "
+      f"| {find_wall:.3f} | {wall_ratio:.2f}× | {cpu_ratio:.2f}× | ≤ {goal}× "
+      f"| {'met' if wall_ratio <= goal else 'MISSED'} |")
+print(f"| extension page, {rows} files that all match | quillo-cli scan --ext (whole process, no window) | {page_wall:.3f} "
+      f"| {cli_wall:.3f} | {page_wall / cli_wall:.2f}× | {page_cpu / max(cli_cpu, 1e-3):.2f}× | — | — |")
+print(f"| extension page, memory per 100 000 rows (MiB) | — | {mib:.1f} | — | — | — | ≤ 8 "
+      f"| {'met' if mib <= 8 else 'MISSED'} |")
 PY

@@ -2,7 +2,8 @@
 //   gui_ext_scan TREE EXT
 // scans TREE with its subfolders for names ending in EXT through the page,
 // its progress dialog and its result list, and prints one line:
-//   rows=N page_ms=T work_ms=W rss_kb_before=A rss_kb_after=B
+//   rows=N page_ms=T work_ms=W cpu_ms=C rss_kb_before=A rss_kb_after=B
+// (C: the CPU time of every thread of the program during the page's work)
 // as gui_scan does for the application-files page; gui_ext_bench.sh compares
 // it with find on the same tree.
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 #include "config/app_configs.h"
 #include "gui_bench_support.h"
@@ -23,6 +26,14 @@
 namespace {
 
 constexpr qint64 kStartDelayMs = 300;
+
+// User and system time of the whole process so far, in milliseconds.
+qint64 ProcessCpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 }  // namespace
 
@@ -51,13 +62,15 @@ int main(int argc, char* argv[]) {
   window->ChangePage(TfrmZKR::TPage::tabExt);
 
   const qint64 before = ResidentKb();
+  const qint64 cpuBefore = ProcessCpuMs();
   QElapsedTimer clock;
   clock.start();
   window->btnExtScan->Click();
   const qint64 pageMs = clock.elapsed();
+  const qint64 cpuMs = ProcessCpuMs() - cpuBefore;
   const qint64 after = ResidentKb();
-  std::printf("rows=%d page_ms=%lld work_ms=%lld rss_kb_before=%lld rss_kb_after=%lld\n",
-              ExtTab->ScanModel().rowCount(), pageMs, pageMs - kStartDelayMs, before, after);
+  std::printf("rows=%d page_ms=%lld work_ms=%lld cpu_ms=%lld rss_kb_before=%lld rss_kb_after=%lld\n",
+              ExtTab->ScanModel().rowCount(), pageMs, pageMs - kStartDelayMs, cpuMs, before, after);
   delete window;
   delete AppOptions;
   delete AppConfigs;

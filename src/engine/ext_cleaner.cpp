@@ -21,6 +21,8 @@ constexpr quint32 kSystemBit = platform::FILE_ATTRIBUTE_SYSTEM;
 constexpr quint32 kDirectoryBit = platform::FILE_ATTRIBUTE_DIRECTORY;
 constexpr quint32 kTemporaryBit = 0x100;
 constexpr int kPumpEvery = 30;  // pumps on every 31st entry of a folder
+constexpr qsizetype kMaxNameBytes = 255;  // the most a native name holds (and a record)
+static_assert(platform::FILE_ATTRIBUTE_ENCRYPTED <= 0xFFFF, "a record keeps 16 attribute bits");
 
 struct IdentityHash {
   size_t operator()(const platform::FileIdentity& id) const {
@@ -32,16 +34,10 @@ struct IdentityHash {
 
 // What one scan needs beside the records.
 struct TZKRExtCleaner::ScanState {
-  struct Ext {
-    QString entry;      // as the option holds it (the record's Ext)
-    QByteArray native;  // as native bytes; empty never matches
-  };
-
   quint32 mask = 0;
   qint32 days = 0;
   TFileTime now = 0;
-  std::vector<Ext> exts;
-  std::optional<TZKRExtSuffixMatcher> matcher;  // over exts, once they are all in
+  std::optional<TZKRExtSuffixMatcher> matcher;  // over the entries as native bytes
   // Folders already scanned, by identity: the same folder reached from two
   // list entries, under another spelling or through a parent counts once.
   std::unordered_set<platform::FileIdentity, IdentityHash> visited;
@@ -51,22 +47,21 @@ struct TZKRExtCleaner::ScanState {
   std::vector<int> levelCount;
   platform::FolderWalker walker;
 
-  void TakeExts(const TZKRExtScanOption& option) {
+  // The entries as the option holds them (the records' Ext) into exts.
+  void TakeExts(const TZKRExtScanOption& option, std::vector<QString>& exts) {
     std::vector<QByteArray> natives;
+    exts.clear();
     for (int i = 0; i < option.ExtsCount(); ++i) {
-      const QString entry = option.Exts(i);
+      exts.push_back(option.Exts(i));
       bool ok = false;
-      QByteArray native = platform::TextToNative(entry, &ok);  // stored trimmed
-      exts.push_back({entry, ok ? native : QByteArray()});
-      natives.push_back(exts.back().native);
+      QByteArray native = platform::TextToNative(exts.back(), &ok);  // stored trimmed
+      natives.push_back(ok ? native : QByteArray());  // empty never matches
     }
     matcher.emplace(natives);
   }
 
-  const Ext* FirstMatch(QByteArrayView name) const {
-    const int index = matcher->FirstMatch(name);
-    return index < 0 ? nullptr : &exts[size_t(index)];
-  }
+  // The index of the first entry the name ends with, or -1.
+  int FirstMatch(QByteArrayView name) const { return matcher->FirstMatch(name); }
 
   // What the walk will enter and query, guessed from the name alone so that
   // another thread can read ahead: the visitor's first tests. The extension
@@ -82,7 +77,7 @@ struct TZKRExtCleaner::ScanState {
     }
     hints.stat = [this, hiddenToo, includeSub](QByteArrayView name, FileKind kind, int) {
       if (!hiddenToo && name.startsWith('.')) return false;
-      return kind == FileKind::Directory ? includeSub : FirstMatch(name) != nullptr;
+      return kind == FileKind::Directory ? includeSub : FirstMatch(name) >= 0;
     };
     return hints;
   }
@@ -108,8 +103,9 @@ void TZKRExtCleaner::SetClock(std::function<TFileTime()> clock) { FClock = std::
 
 qint32 TZKRExtCleaner::DoScan(quint32) {
   ResetForScan(FScanTypes);  // the scan types play no part here
-  FScanFileItems.clear();
+  FScanFileItems.Clear();
   FScanPathItems.clear();
+  FScanShared.devices.clear();
   if (FOnBeginScan) FOnBeginScan(this);
   return RunThenFinish([this] { return ScanAll(); },
                        [this] {
@@ -130,7 +126,7 @@ qint32 TZKRExtCleaner::ScanAll() {
   state.mask = option.FileAttribute();
   state.days = option.IgnoreInDays();
   state.now = state.days > 0 && FClock ? FClock() : 0;
-  state.TakeExts(option);
+  state.TakeExts(option, FScanShared.exts);
   for (int i = 0; i < option.DirsCount() && !FForceStop; ++i) ScanRoot(state, i);
   if (FSorted) Sort();
   return 0;
@@ -153,11 +149,10 @@ void TZKRExtCleaner::ScanRoot(ScanState& state, int dirIndex) {
   state.rootKeys.push_back(key);
 
   const QString recordPath = real.isEmpty() || real == key ? text : real;
-  FScanPathItems.push_back(std::unique_ptr<TZKRExtCleanerScanPathItem>(
-      new TZKRExtCleanerScanPathItem(recordPath, quint32(FScanPathItems.size() + 1))));
+  TZKRExtCleanerScanPathItem* root = AddPathItem(recordPath, rootId.device);
   if (real.isEmpty()) return;
   state.visited.insert(rootId);
-  state.EnterLevel(0, FScanPathItems.back().get());
+  state.EnterLevel(0, root);
 
   state.walker.SetReadAhead(state.ReadAheadHints(includeSub));
   state.walker.Walk(real, [&](const QString&, const platform::WalkEntry& entry) {
@@ -177,51 +172,59 @@ void TZKRExtCleaner::ScanRoot(ScanState& state, int dirIndex) {
       const platform::FileEntry* data = entry.Query();
       if (!data || data->kind != platform::FileKind::Directory) return WalkAction::Skip;
       if (!state.visited.insert(data->Identity()).second) return WalkAction::Skip;
-      FScanPathItems.push_back(std::unique_ptr<TZKRExtCleanerScanPathItem>(
-          new TZKRExtCleanerScanPathItem(IncludeBackslash(folder->Path()) + entry.Name(),
-                                         quint32(FScanPathItems.size() + 1))));
-      state.EnterLevel(level + 1, FScanPathItems.back().get());
+      state.EnterLevel(level + 1, AddPathItem(IncludeBackslash(folder->Path()) + entry.Name(), data->device));
       return WalkAction::Continue;
     }
     // The name test first: the same answer as after the stat, far cheaper.
-    const ScanState::Ext* match = state.FirstMatch(name);
-    if (!match) return WalkAction::Continue;
+    const int match = state.FirstMatch(name);
+    if (match < 0 || name.size() > kMaxNameBytes) return WalkAction::Continue;
     const platform::FileEntry* data = entry.Query();
     if (!data || data->kind == platform::FileKind::Directory) return WalkAction::Continue;
     if (!(state.mask & kSystemBit) && (data->attributes & kSystemBit)) return WalkAction::Continue;
     if (state.days > 0 && DaysBetween(state.now, data->lastAccessTime) < state.days)
       return WalkAction::Continue;
-    auto item = std::make_unique<TZKRExtCleanerScanFileItem>();
-    item->FExt = match->entry;
-    item->FPathItem = folder;
-    item->FFileName = entry.Name();
-    item->FFileAttribute = data->attributes;
-    item->FFileSize = quint64(data->size);
-    item->FModifiedTime = data->lastAccessTime;
-    item->FCreatedTime = data->creationTime;
-    item->FIdentity = data->Identity();
-    TZKRExtCleanerScanFileItem* record = item.get();
-    FScanFileItems.push_back(std::move(item));
+    TZKRExtCleanerScanFileItem* record = AddFileItem(*folder, *data, match, name);
     AddFound(data->size);
     if (FOnScanning) FOnScanning(record);
     return WalkAction::Continue;
   });
 }
 
+TZKRExtCleanerScanPathItem* TZKRExtCleaner::AddPathItem(QString path, quint64 device) {
+  FScanPathItems.push_back(std::unique_ptr<TZKRExtCleanerScanPathItem>(new TZKRExtCleanerScanPathItem(
+      std::move(path), quint32(FScanPathItems.size() + 1), device, &FScanShared)));
+  return FScanPathItems.back().get();
+}
+
+TZKRExtCleanerScanFileItem* TZKRExtCleaner::AddFileItem(const TZKRExtCleanerScanPathItem& folder,
+                                                        const platform::FileEntry& data, int ext,
+                                                        QByteArrayView name) {
+  TZKRExtCleanerScanFileItem* record = FScanFileItems.Add(name);
+  record->FPathItem = &folder;
+  record->FExtIndex = quint32(ext);
+  record->FFileAttribute = quint16(data.attributes);
+  record->FFileSize = quint64(data.size);
+  record->FModifiedTime = data.lastAccessTime;
+  record->FCreatedTime = data.creationTime;
+  record->FInode = data.inode;
+  record->FKind = quint8(data.kind);
+  record->FOwnDevice = data.device != folder.Device();
+  // A file with its own device (a layered file system can report one per
+  // layer) keeps it aside, so that its identity stays exact.
+  if (record->FOwnDevice) FScanShared.devices[record] = data.device;
+  return record;
+}
+
 bool TZKRExtCleaner::DeleteScanItem(TZKRExtCleanerScanFileItem* AItem) {
-  const auto it = std::find_if(FScanFileItems.begin(), FScanFileItems.end(),
-                               [AItem](const auto& item) { return item.get() == AItem; });
-  if (it == FScanFileItems.end()) return false;
-  FScanFileItems.erase(it);
-  return true;
+  return FScanFileItems.Remove(AItem);
 }
 
-void TZKRExtCleaner::ClearScanItem() { FScanFileItems.clear(); }
-
-TZKRExtCleanerScanFileItem* TZKRExtCleaner::ScanFileItems(int index) const {
-  if (index < 0 || index >= ScanFileItemsCount()) return nullptr;
-  return FScanFileItems[size_t(index)].get();
+void TZKRExtCleaner::ClearScanItem() {
+  FScanFileItems.Clear();
+  FScanShared.devices.clear();
 }
+
+TZKRExtCleanerScanFileItem* TZKRExtCleaner::ScanFileItems(int index) const { return FScanFileItems.At(index); }
 
 TZKRExtCleanerScanPathItem* TZKRExtCleaner::ScanPathItems(int index) const {
   if (index < 0 || index >= ScanPathItemsCount()) return nullptr;
@@ -256,11 +259,26 @@ void TZKRExtCleaner::SetSorted(bool value) {
   if (FSorted) Sort();
 }
 
+// Names are decoded once each, not at every comparison.
+void TZKRExtCleaner::SortByNames(bool ascending) {
+  std::vector<TZKRExtScanRecords::Handle>& order = FScanFileItems.Order();
+  std::vector<std::pair<QString, TZKRExtScanRecords::Handle>> keyed;
+  keyed.reserve(order.size());
+  for (TZKRExtScanRecords::Handle handle : order)
+    keyed.emplace_back(FScanFileItems.Resolve(handle)->FileName(), handle);
+  std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
+    return ascending ? CompareNoCase(a.first, b.first) < 0 : CompareNoCase(b.first, a.first) < 0;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) order[i] = keyed[i].second;
+}
+
 void TZKRExtCleaner::Sort() {
-  using Item = std::unique_ptr<TZKRExtCleanerScanFileItem>;
-  const auto compare = [key = FSortType](const Item& a, const Item& b) -> int {
+  const bool ascending = FSortDirection == zsdINC;
+  if (FSortType == stFileName) return SortByNames(ascending);
+  using Item = const TZKRExtCleanerScanFileItem*;
+  const auto compare = [key = FSortType](Item a, Item b) -> int {
     switch (key) {
-      case stFileName: return CompareNoCase(a->FileName(), b->FileName());
+      case stFileName: return 0;  // by the names' keys above
       case stExt: return CompareNoCase(a->Ext(), b->Ext());
       case stFileAttribute:
         return a->FileAttribute() < b->FileAttribute() ? -1 : a->FileAttribute() > b->FileAttribute();
@@ -271,9 +289,10 @@ void TZKRExtCleaner::Sort() {
     }
     return 0;
   };
-  const bool ascending = FSortDirection == zsdINC;
-  std::stable_sort(FScanFileItems.begin(), FScanFileItems.end(),
-                   [&](const Item& a, const Item& b) {
-                     return ascending ? compare(a, b) < 0 : compare(b, a) < 0;
-                   });
+  std::vector<TZKRExtScanRecords::Handle>& order = FScanFileItems.Order();
+  const TZKRExtScanRecords& records = FScanFileItems;
+  std::stable_sort(order.begin(), order.end(), [&](TZKRExtScanRecords::Handle a, TZKRExtScanRecords::Handle b) {
+    return ascending ? compare(records.Resolve(a), records.Resolve(b)) < 0
+                     : compare(records.Resolve(b), records.Resolve(a)) < 0;
+  });
 }

@@ -3,6 +3,7 @@
 #include "engine/base_cleaner.h"
 #include "engine/cleaner_events.h"
 #include "engine/ext_scan_items.h"
+#include "engine/ext_scan_records.h"
 #include "engine/ext_scan_option.h"
 #include "engine/sort_direction.h"
 #include "util/file_time.h"
@@ -54,11 +55,13 @@ public:
   void SetSorted(bool value);
 
   TZKRExtScanOption* ScanOptions() const { return FScanOptions.get(); }
-  int ScanFileItemsCount() const { return int(FScanFileItems.size()); }
+  int ScanFileItemsCount() const { return FScanFileItems.Count(); }
   int ScanPathItemsCount() const { return int(FScanPathItems.size()); }
   // nullptr outside the list.
   TZKRExtCleanerScanFileItem* ScanFileItems(int index) const;
   TZKRExtCleanerScanPathItem* ScanPathItems(int index) const;
+  // The records themselves, for holders of their handles.
+  const TZKRExtScanRecords& ScanFileRecords() const { return FScanFileItems; }
 
   const TZKRExtScanningEvent& OnScanning() const { return FOnScanning; }
   void SetOnScanning(TZKRExtScanningEvent value) { FOnScanning = std::move(value); }
@@ -74,10 +77,15 @@ private:
   struct ScanState;
   qint32 ScanAll();
   void ScanRoot(ScanState& state, int dirIndex);
+  TZKRExtCleanerScanPathItem* AddPathItem(QString path, quint64 device);
+  TZKRExtCleanerScanFileItem* AddFileItem(const TZKRExtCleanerScanPathItem& folder,
+                                          const platform::FileEntry& data, int ext, QByteArrayView name);
   void Sort();
+  void SortByNames(bool ascending);
   void SortBy(TSortType key);
 
-  std::vector<std::unique_ptr<TZKRExtCleanerScanFileItem>> FScanFileItems;
+  TZKRExtScanRecords FScanFileItems;
+  TZKRExtScanShared FScanShared;  // what the last scan's records share
   std::vector<std::unique_ptr<TZKRExtCleanerScanPathItem>> FScanPathItems;
   bool FSorted = false;
   TSortType FSortType = stFileName;

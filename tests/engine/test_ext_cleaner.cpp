@@ -10,8 +10,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 using namespace fs_fixtures;
@@ -136,8 +138,7 @@ TEST_F(ExtCleanerTest, RecordsCarryTheEntrysDataAndTheirFolder) {
   EXPECT_EQ(cleaner.ScanTotalFilesSize(), 5);
   EXPECT_EQ(PathRecords(), (QStringList{tree.Root(), P("sub")}));
   EXPECT_TRUE(cleaner.ScanOptions()->FileAttribute() & 0x110);  // the scan keeps folder and temporary bits
-  TZKRExtCleanerScanFileItem orphan;
-  orphan.SetFileName(QStringLiteral("x"));
+  const TZKRExtCleanerScanFileItem orphan;
   EXPECT_EQ(orphan.Path(), QString());
 }
 
@@ -314,6 +315,45 @@ TEST_F(ExtCleanerTest, DeletingAndClearingRecords) {
   EXPECT_EQ(cleaner.ScanPathItemsCount(), 1);
   EXPECT_EQ(cleaner.ScanFileItems(0), nullptr);
   EXPECT_EQ(cleaner.ScanPathItems(1), nullptr);
+}
+
+// Thousands of records (more than one block of records and of names), in
+// two folders, sorted and then thinned out: each still names, sizes and
+// identifies its own file.
+TEST_F(ExtCleanerTest, ManyRecordsKeepTheirOwnFileThroughSortAndDelete) {
+  constexpr int kFiles = 5000;
+  MakeFolder(root + "a");
+  MakeFolder(root + "b");
+  for (int i = 0; i < kFiles; ++i) {
+    const QByteArray name = QByteArray::number(i) + (i % 3 ? "_some_longer_name.LOG" : ".log");
+    MakeFile(root + (i % 2 ? "a/" : "b/") + name, QByteArray(i % 7, 'x'));
+  }
+  Exts({".log"});
+  cleaner.ScanOptions()->AddDir(tree.Root(), true);
+  cleaner.DoScan(0);
+  ASSERT_EQ(cleaner.ScanFileItemsCount(), kFiles);
+  cleaner.SetSortDirection(zsdDEC);
+  cleaner.SortByFileName();
+  for (int i = kFiles - 1; i >= 0; i -= 3) ASSERT_TRUE(cleaner.DeleteScanItem(cleaner.ScanFileItems(i)));
+  QStringList names;
+  QSet<QString> paths;
+  QStringList wrong;
+  for (int i = 0; i < cleaner.ScanFileItemsCount(); ++i) {
+    const TZKRExtCleanerScanFileItem* item = cleaner.ScanFileItems(i);
+    const QString path = item->FullFileName();
+    const QByteArray native = Native(path);
+    if (item->Identity() != IdentityOf(native) || qint64(item->FileSize()) != QFileInfo(path).size() ||
+        item->Ext() != QStringLiteral(".log") || !path.endsWith(item->FileName()))
+      wrong << path;
+    names << item->FileName();
+    paths.insert(path);
+  }
+  EXPECT_EQ(wrong, QStringList());
+  EXPECT_EQ(paths.size(), kFiles - (kFiles + 2) / 3);
+  QStringList sorted = names;
+  std::sort(sorted.begin(), sorted.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) > 0; });
+  EXPECT_EQ(names, sorted);
 }
 
 // A stop lets the folder being listed finish; no folder starts after it.

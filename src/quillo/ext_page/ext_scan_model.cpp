@@ -2,21 +2,22 @@
 
 #include <algorithm>
 
-#include "engine/ext_scan_items.h"
 
 TExtScanModel::TExtScanModel(QObject* AParent) : QAbstractListModel(AParent) {}
 
 void TExtScanModel::Clear() {
   beginResetModel();
-  FRows.clear();
+  FHandles = {};
+  FMarks = {};
   FPublished = 0;
   FCheckedCount = 0;
   endResetModel();
 }
 
-void TExtScanModel::AppendFile(TZKRExtCleanerScanFileItem* AItem) {
-  FRows.push_back({AItem, false, false});
-  SetChecked(FileCount() - 1, true);
+void TExtScanModel::AppendFile(TZKRExtScanRecords::Handle AHandle) {
+  FHandles.push_back(AHandle);
+  FMarks.push_back(kChecked);
+  ++FCheckedCount;
 }
 
 void TExtScanModel::Publish() {
@@ -27,37 +28,44 @@ void TExtScanModel::Publish() {
   endInsertRows();
 }
 
-void TExtScanModel::SetMark(TRow& ARow, bool AChecked) {
-  if (ARow.Checked == AChecked) return;
-  ARow.Checked = AChecked;
+void TExtScanModel::SetMark(quint8& AMarks, bool AChecked) {
+  if (bool(AMarks & kChecked) == AChecked) return;
+  AMarks ^= kChecked;
   FCheckedCount += AChecked ? 1 : -1;
 }
 
 void TExtScanModel::SetChecked(int ARow, bool AChecked) {
-  TRow& row = FRows.at(size_t(ARow));
-  if (row.Deleted || row.Checked == AChecked) return;
-  SetMark(row, AChecked);
+  quint8& marks = FMarks.at(size_t(ARow));
+  if ((marks & kDeleted) || bool(marks & kChecked) == AChecked) return;
+  SetMark(marks, AChecked);
   if (ARow < FPublished) emit dataChanged(index(ARow), index(ARow), {Qt::CheckStateRole});
   if (OnChecked) OnChecked(ARow);
 }
 
 void TExtScanModel::AssignAll(bool AChecked) {
-  for (TRow& row : FRows)
-    if (!row.Deleted) SetMark(row, AChecked);
+  for (quint8& marks : FMarks)
+    if (!(marks & kDeleted)) SetMark(marks, AChecked);
   if (FPublished > 0) emit dataChanged(index(0), index(FPublished - 1), {Qt::CheckStateRole});
 }
 
 void TExtScanModel::MarkDeleted(int ARow) {
-  TRow& row = FRows.at(size_t(ARow));
-  SetMark(row, false);
-  row.Deleted = true;
+  quint8& marks = FMarks.at(size_t(ARow));
+  SetMark(marks, false);
+  marks |= kDeleted;
 }
 
 // One reset rather than a removal per row: each removal from a long list
 // costs time in proportion to the list.
 void TExtScanModel::CompactDeleted() {
   beginResetModel();
-  std::erase_if(FRows, [](const TRow& row) { return row.Deleted; });
+  size_t kept = 0;
+  for (size_t r = 0; r < FHandles.size(); ++r) {
+    if (FMarks[r] & kDeleted) continue;
+    FHandles[kept] = FHandles[r];
+    FMarks[kept++] = FMarks[r];
+  }
+  FHandles.resize(kept);
+  FMarks.resize(kept);
   FPublished = FileCount();
   endResetModel();
 }
@@ -66,9 +74,9 @@ int TExtScanModel::rowCount(const QModelIndex& AParent) const { return AParent.i
 
 QVariant TExtScanModel::data(const QModelIndex& AIndex, int ARole) const {
   if (!AIndex.isValid() || AIndex.row() >= FPublished) return {};
-  const TRow& row = FRows[size_t(AIndex.row())];
-  if (ARole == Qt::DisplayRole) return row.Item->FullFileName();
-  if (ARole == Qt::CheckStateRole) return int(row.Checked ? Qt::Checked : Qt::Unchecked);
+  const size_t row = size_t(AIndex.row());
+  if (ARole == Qt::DisplayRole) return File(AIndex.row())->FullFileName();
+  if (ARole == Qt::CheckStateRole) return int(FMarks[row] & kChecked ? Qt::Checked : Qt::Unchecked);
   return {};
 }
 

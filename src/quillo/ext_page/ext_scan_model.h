@@ -4,12 +4,13 @@
 #include <functional>
 #include <vector>
 
-class TZKRExtCleanerScanFileItem;
+#include "engine/ext_scan_records.h"
 
 // The result list of the extension-files page: one checkable row per file
 // record of the extension cleaner, in the order found. A row holds only the
-// record (owned by the cleaner) and its mark, so a million rows stay small;
-// rows added during a scan reach the view in batches (Publish).
+// record's handle (the record is the cleaner's) and a byte of marks, so a
+// million rows stay small; rows added during a scan reach the view in
+// batches (Publish).
 class TExtScanModel : public QAbstractListModel {
  public:
   // Raised after a mark changed through the notifications.
@@ -18,13 +19,16 @@ class TExtScanModel : public QAbstractListModel {
 
   explicit TExtScanModel(QObject* AParent = nullptr);
 
+  // The records the rows' handles name; Clear first when they change.
+  void SetRecords(const TZKRExtScanRecords* ARecords) { FRecords = ARecords; }
   void Clear();
-  // Added unpublished and checked, through the notifications.
-  void AppendFile(TZKRExtCleanerScanFileItem* AItem);
+  // Added unpublished and checked, without notifications: a scan adds
+  // rows by the thousand and tells about them once, after Publish.
+  void AppendFile(TZKRExtScanRecords::Handle AHandle);
   void Publish();
-  int FileCount() const { return int(FRows.size()); }
-  TZKRExtCleanerScanFileItem* File(int ARow) const { return FRows.at(size_t(ARow)).Item; }
-  bool Checked(int ARow) const { return FRows.at(size_t(ARow)).Checked; }
+  int FileCount() const { return int(FHandles.size()); }
+  TZKRExtCleanerScanFileItem* File(int ARow) const { return FRecords->Resolve(FHandles.at(size_t(ARow))); }
+  bool Checked(int ARow) const { return FMarks.at(size_t(ARow)) & kChecked; }
   int CheckedCount() const { return FCheckedCount; }
   // Through the notifications, as a click does.
   void SetChecked(int ARow, bool AChecked);
@@ -40,14 +44,13 @@ class TExtScanModel : public QAbstractListModel {
   Qt::ItemFlags flags(const QModelIndex& AIndex) const override;
 
  private:
-  struct TRow {
-    TZKRExtCleanerScanFileItem* Item = nullptr;
-    bool Checked = false;
-    bool Deleted = false;
-  };
-  void SetMark(TRow& ARow, bool AChecked);
+  enum : quint8 { kChecked = 1, kDeleted = 2 };
+  void SetMark(quint8& AMarks, bool AChecked);
 
-  std::vector<TRow> FRows;
+  const TZKRExtScanRecords* FRecords = nullptr;
+  // Row by row, in two arrays: no padding between handle and marks.
+  std::vector<TZKRExtScanRecords::Handle> FHandles;
+  std::vector<quint8> FMarks;
   int FPublished = 0;
   int FCheckedCount = 0;
 };

@@ -47,6 +47,9 @@ TZKRForm_ExtTab::~TZKRForm_ExtTab() { delete FProgressForm; }
 
 void TZKRForm_ExtTab::SetQuillo(TZKRExtCleaner* AValue) {
   FQuillo = AValue;
+  // The rows name records of the cleaner: another cleaner, other records.
+  ClearScanVT();
+  FScanModel.SetRecords(FQuillo ? &FQuillo->ScanFileRecords() : nullptr);
   if (!FQuillo) return;
   FQuillo->SetOnBeginScan([this](QObject*) { CleanerBeginScan(); });
   FQuillo->SetOnScanning([this](TZKRExtCleanerScanFileItem* AItem) { CleanerScanning(AItem); });
@@ -116,22 +119,28 @@ void TZKRForm_ExtTab::CleanerBeginScan() {
   FProgressForm->RefreshStatus();
 }
 
-// The rows and the status reach the screen at the list's refresh pace.
+// Messages are pumped once every so many files found; the rows, the state
+// of the Clean button and the status reach the screen at the list's refresh
+// pace, never once per file.
 void TZKRForm_ExtTab::CleanerScanning(TZKRExtCleanerScanFileItem* AItem) {
-  if (FScanningCounter > kPumpEvery) {
-    FScanningCounter = 0;
-    PumpMessages();
-  }
-  ++FScanningCounter;
-  FScanModel.AppendFile(AItem);
+  // The record the event names has just joined the end of the list.
+  FScanModel.AppendFile(FQuillo->ScanFileRecords().HandleAt(FQuillo->ScanFileItemsCount() - 1));
+  if (++FScanningCounter <= kPumpEvery) return;
+  FScanningCounter = 0;
+  PumpMessages();
   if (FLastRefresh.elapsed() < kListRefreshMs) return;
   FLastRefresh.restart();
-  FScanModel.Publish();
+  PublishRows();
   if (FProgressForm) ShowScanStatus(*FProgressForm, *FQuillo, AItem->FullFileName());
 }
 
-void TZKRForm_ExtTab::CleanerEndScan() {
+void TZKRForm_ExtTab::PublishRows() {
   FScanModel.Publish();
+  UpdateCleanControls();
+}
+
+void TZKRForm_ExtTab::CleanerEndScan() {
+  PublishRows();
   if (!FProgressForm) return;
   ShowScanStatus(*FProgressForm, *FQuillo, QString());
   FProgressForm->EndProgress();

@@ -94,6 +94,7 @@ class TZKRForm_ExtTab {
   void EndEdit();
   void CleanerBeginScan();
   void CleanerScanning(TZKRExtCleanerScanFileItem* AItem);
+  void PublishRows();
   void CleanerEndScan();
   void ProgressStartScan();
   void ProgressStartClean();
