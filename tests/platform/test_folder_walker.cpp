@@ -139,6 +139,46 @@ TEST(FolderWalker, QueryGivesTheEntryDataOnce) {
   EXPECT_EQ(checked, 2);
 }
 
+// Read ahead, the entries of a large folder are looked at in rounds of many
+// at once: each keeps its own data, exactly as one look at a time gives it,
+// across the rounds' boundaries and for every kind (no symlink followed).
+TEST(FolderWalker, EntryDataReadAheadInRoundsIsEachEntrysOwn) {
+  CleanTree tree;
+  const QByteArray root = Native(tree.Root());
+  for (int i = 0; i < 300; ++i) {
+    const QByteArray name = root + (i % 11 == 0 ? "." : "") + "e" + QByteArray::number(i);
+    if (i % 10 == 1) MakeSymlink(i % 20 == 1 ? "/" : "e0", name);
+    else if (i % 25 == 2) MakeFifo(name);
+    else if (i % 30 == 3) MakeFolder(name);
+    else MakeFile(name, QByteArray(i % 97, 'x'), i % 13 == 4 ? 0444 : 0644);
+  }
+  const auto entries = [&](bool ahead) {
+    FolderWalker walker;
+    if (ahead) walker.SetReadAhead({{}, [](QByteArrayView, FileKind, int) { return true; }});
+    std::vector<FileEntry> seen;
+    walker.Walk(tree.Root(), [&](const QString&, const WalkEntry& e) {
+      if (const FileEntry* data = e.Query()) seen.push_back(*data);
+      return WalkAction::Continue;
+    });
+    return seen;
+  };
+  const std::vector<FileEntry> alone = entries(false);
+  const std::vector<FileEntry> inRounds = entries(true);
+  ASSERT_EQ(alone.size(), 300u);
+  ASSERT_EQ(inRounds.size(), alone.size());
+  for (size_t i = 0; i < alone.size(); ++i) {
+    const FileEntry& a = alone[i];
+    const FileEntry& b = inRounds[i];
+    SCOPED_TRACE(a.nativeName.constData());
+    EXPECT_EQ(b.nativeName, a.nativeName);
+    EXPECT_EQ(b.Identity(), a.Identity());
+    EXPECT_EQ(b.attributes, a.attributes);
+    EXPECT_EQ(b.size, a.size);
+    EXPECT_EQ(b.lastWriteTime, a.lastWriteTime);
+    EXPECT_EQ(b.creationTime, a.creationTime);
+  }
+}
+
 // Copies of the entry data that a visitor keeps stay as they were when the
 // walk moves on, whether the data was read ahead or taken at the query: the
 // walk reuses its buffers only where nobody else holds them.

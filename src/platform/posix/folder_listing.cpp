@@ -1,6 +1,7 @@
 #include "platform/posix/folder_listing.h"
 
 #include "platform/posix/dirent_kind.h"
+#include "platform/posix/entry_look_ring.h"
 #include "platform/posix/entry_stat.h"
 
 #include <dirent.h>
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 
 constexpr size_t kReadBuffer = 64 * 1024;
+// Fewer looks than this are made one by one: a round costs more.
+constexpr size_t kFewLooks = 4;
 
 }  // namespace
 
@@ -22,6 +25,38 @@ void FolderListing::Add(const char* name, unsigned char type) {
   item.type = type;
   names_.append(name, item.nameLength + 1);  // with its NUL
   items_.push_back(item);
+}
+
+void FolderListing::Keep(Item& item, FileEntry* entry) {
+  if (!entry) {
+    item.stat = kVanished;
+    return;
+  }
+  item.stat = qint32(stats_.size());
+  stats_.push_back(std::move(*entry));
+}
+
+void FolderListing::LookOneByOne(int fd, const AccessIdentity& who) {
+  for (const size_t index : scratch_.picked) {
+    Item& item = items_[index];
+    FileEntry entry;
+    Keep(item, StatEntry(fd, names_.data() + item.nameOffset, who, &entry) ? &entry : nullptr);
+  }
+}
+
+bool FolderListing::LookInRounds(int fd, const AccessIdentity& who) {
+  Scratch& s = scratch_;
+  const size_t count = s.picked.size();
+  s.names.resize(count);
+  s.looks.resize(count);
+  for (size_t i = 0; i < count; ++i) s.names[i] = names_.data() + items_[s.picked[i]].nameOffset;
+  if (!LookAtEntries(fd, s.names.data(), count, s.looks.data())) return false;
+  for (size_t i = 0; i < count; ++i) {
+    FileEntry entry;
+    if (s.looks[i].looked) EntryOfStat(s.looks[i].st, s.names[i], who, &entry);
+    Keep(items_[s.picked[i]], s.looks[i].looked ? &entry : nullptr);
+  }
+  return true;
 }
 
 bool FolderListing::Read(int fd, int depth, const EntryHint* hint, const AccessIdentity& who) {
@@ -45,19 +80,15 @@ bool FolderListing::Read(int fd, int depth, const EntryHint* hint, const AccessI
     }
   }
   if (!hint || !*hint) return ok;
-  for (Item& item : items_) {
+  std::vector<size_t>& picked = scratch_.picked;
+  picked.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
     FileKind kind = FileKind::Other;
-    const bool known = KindOfDirentType(item.type, &kind);
-    // An entry of unknown kind is stated anyway: the walk needs its kind.
-    if (known && !(*hint)(Name(item), kind, depth)) continue;
-    FileEntry entry;
-    if (StatEntry(fd, names_.data() + item.nameOffset, who, &entry)) {
-      item.stat = qint32(stats_.size());
-      stats_.push_back(std::move(entry));
-    } else {
-      item.stat = kVanished;
-    }
+    const bool known = KindOfDirentType(items_[i].type, &kind);
+    // An entry of unknown kind is looked at anyway: the walk needs its kind.
+    if (!known || (*hint)(Name(items_[i]), kind, depth)) picked.push_back(i);
   }
+  if (picked.size() < kFewLooks || !LookInRounds(fd, who)) LookOneByOne(fd, who);
   return ok;
 }
 
