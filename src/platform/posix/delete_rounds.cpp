@@ -42,7 +42,7 @@ std::uint64_t ThisThread() {
 }  // namespace
 
 SubmissionRing* FileDeleter::State::Ring() {
-  if (ringTried && ring && ringThread != ThisThread()) {
+  if (ringTried && ring && (ringThread != ThisThread() || !ring->MadeInThisProcess())) {
     ring.reset();
     ringTried = false;
   }

@@ -4,10 +4,8 @@
 #include "platform/posix/submission_ring.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -16,35 +14,19 @@ namespace {
 
 constexpr unsigned kRoundSize = 128;
 
-// Counts the forks this process came from: a child shares its parent's ring
-// memory, so it must never submit through a ring the parent made.
-std::atomic<unsigned> forks{0};
-
-unsigned ForksSoFar() {
-  static const bool watching = [] {
-    ::pthread_atfork(nullptr, nullptr, [] { forks.fetch_add(1, std::memory_order_relaxed); });
-    return true;
-  }();
-  (void)watching;
-  return forks.load(std::memory_order_relaxed);
-}
-
 struct ThreadRing {
   bool tried = false;
-  unsigned madeAfterForks = 0;
   std::unique_ptr<SubmissionRing> ring;
 
   // Made at the thread's first look (again in a forked child); null where
   // the kernel refuses rings or lacks the operation. It ends with its thread.
   SubmissionRing* Get() {
-    const unsigned forksNow = ForksSoFar();
-    if (tried && madeAfterForks != forksNow) {
-      ring.reset();  // only this process's mapping and descriptor go
+    if (ring && !ring->MadeInThisProcess()) {
+      ring.reset();
       tried = false;
     }
     if (!tried) {
       tried = true;
-      madeAfterForks = forksNow;
       ring = SubmissionRing::Create(kRoundSize);
       if (ring && !ring->Supports({IORING_OP_STATX})) ring.reset();
     }
