@@ -16,6 +16,15 @@ constexpr size_t kReadBuffer = 64 * 1024;
 // Fewer looks than this are made one by one: a round costs more.
 constexpr size_t kFewLooks = 4;
 
+// What the looks of a read use, kept by each thread for its next reads (and
+// not by every listing the walk keeps).
+struct LookScratch {
+  std::vector<size_t> picked;  // the items to look at
+  std::vector<const char*> names;
+  std::vector<EntryLook> looks;
+};
+thread_local LookScratch scratch;
+
 }  // namespace
 
 void FolderListing::Add(const char* name, unsigned char type) {
@@ -36,25 +45,28 @@ void FolderListing::Keep(Item& item, FileEntry* entry) {
   stats_.push_back(std::move(*entry));
 }
 
-void FolderListing::LookOneByOne(int fd, const AccessIdentity& who) {
-  for (const size_t index : scratch_.picked) {
+void FolderListing::LookOneByOne(int fd, const std::vector<size_t>& picked,
+                                 const AccessIdentity& who) {
+  for (const size_t index : picked) {
     Item& item = items_[index];
     FileEntry entry;
     Keep(item, StatEntry(fd, names_.data() + item.nameOffset, who, &entry) ? &entry : nullptr);
   }
 }
 
-bool FolderListing::LookInRounds(int fd, const AccessIdentity& who) {
-  Scratch& s = scratch_;
-  const size_t count = s.picked.size();
-  s.names.resize(count);
-  s.looks.resize(count);
-  for (size_t i = 0; i < count; ++i) s.names[i] = names_.data() + items_[s.picked[i]].nameOffset;
-  if (!LookAtEntries(fd, s.names.data(), count, s.looks.data())) return false;
+bool FolderListing::LookInRounds(int fd, const std::vector<size_t>& picked,
+                                 const AccessIdentity& who) {
+  const size_t count = picked.size();
+  std::vector<const char*>& names = scratch.names;
+  std::vector<EntryLook>& looks = scratch.looks;
+  names.resize(count);
+  looks.resize(count);
+  for (size_t i = 0; i < count; ++i) names[i] = names_.data() + items_[picked[i]].nameOffset;
+  if (!LookAtEntries(fd, names.data(), count, looks.data())) return false;
   for (size_t i = 0; i < count; ++i) {
     FileEntry entry;
-    if (s.looks[i].looked) EntryOfStat(s.looks[i].st, s.names[i], who, &entry);
-    Keep(items_[s.picked[i]], s.looks[i].looked ? &entry : nullptr);
+    if (looks[i].looked) EntryOfStat(looks[i].st, names[i], who, &entry);
+    Keep(items_[picked[i]], looks[i].looked ? &entry : nullptr);
   }
   return true;
 }
@@ -80,7 +92,7 @@ bool FolderListing::Read(int fd, int depth, const EntryHint* hint, const AccessI
     }
   }
   if (!hint || !*hint) return ok;
-  std::vector<size_t>& picked = scratch_.picked;
+  std::vector<size_t>& picked = scratch.picked;
   picked.clear();
   for (size_t i = 0; i < items_.size(); ++i) {
     FileKind kind = FileKind::Other;
@@ -88,7 +100,7 @@ bool FolderListing::Read(int fd, int depth, const EntryHint* hint, const AccessI
     // An entry of unknown kind is looked at anyway: the walk needs its kind.
     if (!known || (*hint)(Name(items_[i]), kind, depth)) picked.push_back(i);
   }
-  if (picked.size() < kFewLooks || !LookInRounds(fd, who)) LookOneByOne(fd, who);
+  if (picked.size() < kFewLooks || !LookInRounds(fd, picked, who)) LookOneByOne(fd, picked, who);
   return ok;
 }
 

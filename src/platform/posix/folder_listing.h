@@ -3,7 +3,6 @@
 #include "platform/file_entry.h"
 #include "platform/folder_walker.h"
 #include "platform/posix/access_identity.h"
-#include "platform/posix/entry_look_ring.h"
 
 #include <QByteArrayView>
 
@@ -44,25 +43,18 @@ public:
   }
 
 private:
-  // What the looks of one read use, kept for the next read.
-  struct Scratch {
-    std::vector<size_t> picked;  // the items to look at
-    std::vector<const char*> names;
-    std::vector<EntryLook> looks;
-  };
-
   void Add(const char* name, unsigned char type);
   // Records the look at item; null: it vanished.
   void Keep(Item& item, FileEntry* entry);
-  void LookOneByOne(int fd, const AccessIdentity& who);
-  // The picked items in rounds through the kernel's submission ring; false
-  // where there is none (nothing recorded).
-  bool LookInRounds(int fd, const AccessIdentity& who);
+  // The items picked (indices) looked at one by one, or in rounds through
+  // the kernel's submission ring; false where there is none (nothing
+  // recorded).
+  void LookOneByOne(int fd, const std::vector<size_t>& picked, const AccessIdentity& who);
+  bool LookInRounds(int fd, const std::vector<size_t>& picked, const AccessIdentity& who);
 
   std::string names_;
   std::vector<Item> items_;
   std::vector<FileEntry> stats_;
-  Scratch scratch_;
 };
 
 }  // namespace platform
