@@ -2,14 +2,16 @@
 """Times commands in alternation: A B C A B C ... so that a drift in the
 machine's speed (other work starting or ending) falls on every command alike.
 
-  alternate.py RUNS WARMUP OUT.json NAME1 CMD1 [NAME2 CMD2 ...]
+  alternate.py [--prepare SHELL_CMD] RUNS WARMUP OUT.json NAME1 CMD1 [NAME2 CMD2 ...]
 
 Each CMD is one string split as a shell splits words, run without a shell
 (write "sh -c '...'" for a pipe); "VAR=value" words in front set the
 environment. Output goes to /dev/null. Per run it keeps the wall time
 (monotonic clock around start and reap) and the CPU time the kernel charged
 to the command and everything it waited for (user + system). A command that
-fails stops the measurement.
+fails stops the measurement. --prepare runs SHELL_CMD (untimed, through
+sh) before every run of every command, e.g. to make a fresh tree for a
+command that removes it; when it fails, the measurement stops.
 """
 import json
 import os
@@ -28,7 +30,9 @@ def parse(command):
     return words, env
 
 
-def run_once(words, env):
+def run_once(words, env, prepare):
+    if prepare and subprocess.run(["sh", "-c", prepare]).returncode != 0:
+        sys.exit(f"the preparation before {' '.join(words)} failed")
     start = time.monotonic()
     child = subprocess.Popen(words, env=env, stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -47,15 +51,19 @@ def median(values):
 
 
 def main():
-    runs, warmup, out = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
-    pairs = sys.argv[4:]
+    args = sys.argv[1:]
+    prepare = None
+    if args[:1] == ["--prepare"]:
+        prepare, args = args[1], args[2:]
+    runs, warmup, out = int(args[0]), int(args[1]), args[2]
+    pairs = args[3:]
     if len(pairs) < 2 or len(pairs) % 2:
         sys.exit(__doc__)
     commands = [(pairs[i], *parse(pairs[i + 1])) for i in range(0, len(pairs), 2)]
     samples = {name: [] for name, _, _ in commands}
     for round_index in range(warmup + runs):
         for name, words, env in commands:
-            sample = run_once(words, env)
+            sample = run_once(words, env, prepare)
             if round_index >= warmup:
                 samples[name].append(sample)
     results = []

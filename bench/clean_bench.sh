@@ -3,31 +3,34 @@
 # (tmpfs: the programs' own cost) and on a disk file system (the usual case):
 #   quillo-cli clean --yes --ext --dir TREE --ext-entry .tmp   (scan and clean)
 #   find TREE -type f -delete
-# hyperfine runs the two in turn with a fresh tree before every run; the
-# preparation of each run also fails when the run before left a file behind,
-# and one untimed run of each first checks that quillo-cli reports every file
-# cleaned. The rows give the ratio of the wall-time medians and the ratio of
-# the CPU times (user + system).
+# The two run in alternation (bench/alternate.py), each on a fresh tree with
+# hidden folders and files, made untimed before every run; making it fails,
+# and stops the measurement, when the run before left a file behind. One
+# untimed run of each first checks that both remove every file and that
+# quillo-cli counts every file cleaned. The rows give the wall-time medians,
+# their ratio and the ratio of the CPU-time medians (user + system), and a
+# line tells where the time of each side goes (system calls per file, the
+# delete step alone).
 #
 # Usage: bench/clean_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
-# Environment: BENCH_CLEAN_FILES (100000), BENCH_RUNS (7),
+# Environment: BENCH_CLEAN_FILES (100000), BENCH_RUNS (5),
 #   BENCH_TMPFS: a tmpfs folder; by default a private tmpfs is mounted when
 #     running as root, else $TMPDIR or /tmp when that is a tmpfs; otherwise
 #     the row is left out. Not /dev/shm: the cleaners never walk below /dev.
 #   BENCH_DISK: a folder on a disk file system; by default $TMPDIR or /tmp
 #     when that is not a tmpfs, else the build folder.
-# Targets: tmpfs <= 1.3, disk <= 1.0 (wall-time ratios).
+# Goals: tmpfs <= 1.3, disk <= 1.0 (wall-time ratios).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=$(realpath "${1:-build-bench}")
 CLI=$BUILD_DIR/bin/quillo-cli
 MAKE_TREE=$BUILD_DIR/bench/make_tree
+CLEAN_FILES=$BUILD_DIR/bench/clean_files
 FILES=${BENCH_CLEAN_FILES:-100000}
-RUNS=${BENCH_RUNS:-7}
-for tool in "$CLI" "$MAKE_TREE"; do
+RUNS=${BENCH_RUNS:-5}
+for tool in "$CLI" "$MAKE_TREE" "$CLEAN_FILES"; do
   [ -x "$tool" ] || { echo "missing $tool: build $BUILD_DIR first" >&2; exit 1; }
 done
-command -v hyperfine >/dev/null || { echo "missing hyperfine: run scripts/install-deps.sh" >&2; exit 1; }
 
 fs_type() { stat -f -c %T "$1"; }
 TEMP=${TMPDIR:-/tmp}
@@ -59,12 +62,22 @@ disk_folder() {
   if [ "$(fs_type "$TEMP")" != tmpfs ]; then echo "$TEMP"; else echo "$BUILD_DIR"; fi
 }
 
-# The files left below a folder.
-files_left() { find "$1" -type f | wc -l; }
+# Entries left below a folder (files and links; the folders stay).
+files_left() { find "$1" ! -type d | wc -l; }
+fresh_tree() { rm -rf "$1" && "$MAKE_TREE" "$1" "$FILES" 100 hidden; }
+
+# System calls per file of a command, the tree made fresh first.
+calls_per_file() {
+  local tree=$1 out=$2
+  shift 2
+  fresh_tree "$tree"
+  strace -f -c -o "$out" "$@" >/dev/null
+  awk -v files="$FILES" '$NF == "total" { printf "%.2f", $4 / files }' "$out"
+}
 
 # bench_on LABEL BASE: one row on the file system of BASE.
 bench_on() {
-  local label=$1 work tree cleaned
+  local label=$1 work tree cleaned hidden
   work=$(mktemp -d "$2/quillo-clean-bench.XXXXXX")
   WORKS+=("$work")
   tree=$work/tree
@@ -73,24 +86,31 @@ bench_on() {
   export QUILLO_PROGRAM_FOLDER=$work/program
   echo "== $label: $FILES files in $work ($(fs_type "$work")), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-  "$MAKE_TREE" "$tree" "$FILES" 1
+  fresh_tree "$tree"
+  hidden=$(find "$tree" -name '.*' | wc -l)
   cleaned=$("$CLI" clean --yes --ext --dir "$tree" --ext-entry .tmp --json |
     python3 -c 'import json,sys; print(json.load(sys.stdin)["cleaned"]["files"])')
   [ "$cleaned" -eq "$FILES" ] && [ "$(files_left "$tree")" -eq 0 ] ||
     { echo "quillo-cli cleaned $cleaned of $FILES files, $(files_left "$tree") left" >&2; exit 1; }
-  rm -rf "$tree"
-  "$MAKE_TREE" "$tree" "$FILES" 1
+  fresh_tree "$tree"
   find "$tree" -type f -delete
   [ "$(files_left "$tree")" -eq 0 ] || { echo "find left files" >&2; exit 1; }
+  echo "$label: each side removed all $FILES files ($hidden hidden entries in the tree)"
 
-  # Fails (and stops hyperfine) when the run before left a file.
-  local prepare="{ test ! -e $tree || test -z \"\$(find $tree -type f -print -quit)\"; }"
-  prepare+=" && rm -rf $tree && $MAKE_TREE $tree $FILES 1"
-  hyperfine --style basic --runs "$RUNS" --export-json "$work/result.json" --prepare "$prepare" \
-    -n "quillo-cli clean" "$CLI clean --yes --ext --dir $tree --ext-entry .tmp" \
-    -n "find -type f -delete" "find $tree -type f -delete"
+  if command -v strace >/dev/null; then
+    echo "$label: system calls per file: quillo-cli" \
+      "$(calls_per_file "$tree" "$work/strace.txt" "$CLI" clean --yes --ext --dir "$tree" --ext-entry .tmp)," \
+      "find $(calls_per_file "$tree" "$work/strace.txt" find "$tree" -type f -delete)"
+  fi
+  fresh_tree "$tree"
+  echo "$label: the delete step alone: $("$CLEAN_FILES" "$tree")"
+
+  local prepare="{ test ! -e $tree || test \$(find $tree ! -type d | wc -l) -eq 0; } && "
+  prepare+="rm -rf $tree && $MAKE_TREE $tree $FILES 100 hidden"
+  python3 bench/alternate.py --prepare "$prepare" "$RUNS" 1 "$RESULTS/$label.json" \
+    "quillo-cli clean" "$CLI clean --yes --ext --dir $tree --ext-entry .tmp" \
+    "find -type f -delete" "find $tree -type f -delete"
   [ "$(files_left "$tree")" -eq 0 ] || { echo "the last run left files" >&2; exit 1; }
-  cp "$work/result.json" "$RESULTS/$label.json"
 }
 
 RESULTS=$(mktemp -d "$TEMP/quillo-clean-results.XXXXXX")
@@ -100,28 +120,21 @@ if [ -n "$TMPFS" ]; then bench_on tmpfs "$TMPFS"; else echo "no tmpfs folder: th
 bench_on disk "$(disk_folder)"
 
 python3 - "$RESULTS" "$FILES" <<'PY'
-import json, os, statistics, sys
-results, files = sys.argv[1], sys.argv[2]
-targets = {"tmpfs": 1.3, "disk": 1.0}
-
-def cpu(run):
-    # Newer hyperfine keeps user and system time per run; older only their means.
-    if isinstance(run.get("user"), list):
-        return statistics.median(u + s for u, s in zip(run["user"], run["system"]))
-    return run["user"] + run["system"]
-
+import json, os, sys
+results, files = sys.argv[1], int(sys.argv[2])
+rows = [("tmpfs", 1.3), ("disk", 1.0)]
+count = f"{files:,}".replace(",", " ")
 print()
-print(f"| clean of {files} files vs find -type f -delete | wall median (s) ours / find | wall ratio | CPU (s) ours / find | CPU ratio | target (wall) |")
-print("|---|---|---|---|---|---|")
-for label in ("tmpfs", "disk"):
+print("| work | reference | ours (median s) | reference (median s) | wall ratio | CPU ratio | goal | |")
+print("|---|---|---|---|---|---|---|---|")
+for label, goal in rows:
     path = os.path.join(results, label + ".json")
     if not os.path.exists(path):
         continue
-    ours, ref = json.load(open(path))["results"]
-    wall = ours["median"] / ref["median"]
-    ratio_cpu = cpu(ours) / cpu(ref)
-    target = targets[label]
-    verdict = f"<= {target:.1f} {'met' if wall <= target else 'MISSED'}"
-    print(f"| {label} | {ours['median']:.3f} / {ref['median']:.3f} | {wall:.2f} "
-          f"| {cpu(ours):.3f} / {cpu(ref):.3f} | {ratio_cpu:.2f} | {verdict} |")
+    ours, ref = json.load(open(path))
+    ratio = ours["wall_median"] / ref["wall_median"]
+    cpu = ours["cpu_median"] / ref["cpu_median"]
+    print(f"| clean of {count} files, {label} | `find -type f -delete` | {ours['wall_median']:.3f} "
+          f"| {ref['wall_median']:.3f} | {ratio:.2f} | {cpu:.2f} | ≤ {goal:.1f} "
+          f"| {'met' if ratio <= goal else 'MISSED'} |")
 PY

@@ -9,6 +9,7 @@
 #include "platform/directory_listing.h"
 #include "platform/parallel_deleter.h"
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: clean_files /ABSOLUTE/DIR [THREADS]\n");
     return 2;
   }
+  // As quillo-cli does: a lease break then needs no signal set per file.
+  ::signal(SIGIO, SIG_IGN);
   QString root = QString::fromLocal8Bit(argv[1]);
   if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
   std::vector<DeleteRequest> requests;

@@ -95,9 +95,10 @@ private:
     return handled_.size() != before;
   }
 
-  // Files deleted per run: enough to keep every thread busy, few enough that
-  // Ctrl-C and the progress line answer at once.
-  static constexpr size_t kRun = 1024;
+  // Files deleted per run: enough folders to keep every thread busy in a
+  // folder of its own, few enough that Ctrl-C and the progress line answer
+  // at once.
+  static constexpr size_t kRun = 4096;
 
   const ScanReport& report_;
   const bool keepDeleted_;

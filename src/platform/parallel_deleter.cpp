@@ -9,11 +9,15 @@
 namespace platform {
 namespace {
 
-// Consecutive files mostly share a folder: a thread keeps the folder it
-// resolved for the files of its chunk.
-constexpr size_t kChunk = 64;
+// Consecutive files mostly share a folder. A chunk ends where a folder ends
+// (once it holds kMinChunk files) or at kChunk files: a thread keeps the
+// folder it resolved for the files of its chunk, and two threads rarely
+// remove names from one folder at once, which would make each wait for the
+// folder's lock.
+constexpr size_t kMinChunk = 64;
+constexpr size_t kChunk = 1024;
 // A run this short is not worth waking the other threads for.
-constexpr size_t kMinParallel = 2 * kChunk;
+constexpr size_t kMinParallel = 128;
 constexpr int kMaxThreads = 4;
 
 int ThreadsFor(int wanted) {
@@ -35,16 +39,34 @@ struct ParallelDeleter::State {
   int busy = 0;
   const std::vector<DeleteRequest>* requests = nullptr;
   std::vector<DeleteResult>* results = nullptr;
+  std::vector<size_t> chunkEnds;  // chunk i is [chunkEnds[i - 1], chunkEnds[i])
   std::atomic<size_t> next{0};
 
   void Work(FileDeleter& deleter) {
-    const size_t count = requests->size();
     for (;;) {
-      const size_t begin = next.fetch_add(kChunk);
-      if (begin >= count) return;
-      const size_t end = std::min(begin + kChunk, count);
+      const size_t chunk = next.fetch_add(1);
+      if (chunk >= chunkEnds.size()) return;
+      const size_t begin = chunk ? chunkEnds[chunk - 1] : 0;
+      const size_t end = chunkEnds[chunk];
       deleter.DeleteRun(requests->data() + begin, end - begin, results->data() + begin);
     }
+  }
+
+  // Cuts the run into chunks (see kChunk).
+  void Divide() {
+    chunkEnds.clear();
+    QStringView folder;
+    size_t begin = 0;
+    for (size_t i = 0; i < requests->size(); ++i) {
+      const QString& path = (*requests)[i].path;
+      const QStringView here = QStringView(path).first(std::max<qsizetype>(path.lastIndexOf(u'/'), 0));
+      if (i - begin == kChunk || (i - begin >= kMinChunk && here != folder)) {
+        chunkEnds.push_back(i);
+        begin = i;
+      }
+      folder = here;
+    }
+    if (begin < requests->size()) chunkEnds.push_back(requests->size());
   }
 
   void WorkerLoop(size_t index) {
@@ -89,6 +111,7 @@ void ParallelDeleter::Delete(const std::vector<DeleteRequest>& requests,
   s.requests = &requests;
   s.results = results;
   s.next = 0;
+  s.Divide();
   const bool shared = !s.workers.empty() && requests.size() >= kMinParallel;
   if (shared) {
     {

@@ -40,7 +40,10 @@ protected:
     traced.insert(QStringLiteral("ASAN_OPTIONS"),
                   traced.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     process.setProcessEnvironment(traced);
-    process.start(strace, {"-f", "-c", "-o", summary, QStringLiteral(QUILLO_CLI_BINARY), "scan", "--ext",
+    // Without rings: a look made through a ring is no call of its own, so
+    // only then does every look show.
+    process.start(strace, {"-f", "-c", "-o", summary, "-e", "inject=io_uring_setup:error=ENOSYS",
+                           QStringLiteral(QUILLO_CLI_BINARY), "scan", "--ext",
                            "--dir", TreeRoot(), "--attr", "0xFFFF", "--ext-entry", ".tmp", "--json"});
     EXPECT_TRUE(process.waitForFinished(60000));
     const CliRun run{process.exitCode(), false, process.readAllStandardOutput(), {}};

@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -137,6 +138,59 @@ TEST(FolderWalker, QueryGivesTheEntryDataOnce) {
     return WalkAction::Continue;
   });
   EXPECT_EQ(checked, 2);
+}
+
+// Read ahead, the entries of a large folder are looked at in rounds of many
+// at once: each keeps its own data, exactly as one look at a time gives it,
+// across the rounds' boundaries, for every kind (no symlink followed) and
+// after a forked child made rounds of its own.
+TEST(FolderWalker, EntryDataReadAheadInRoundsIsEachEntrysOwn) {
+  CleanTree tree;
+  const QByteArray many = Native(tree.Root()) + "many/";
+  MakeFolder(many);
+  for (int i = 0; i < 300; ++i) {
+    const QByteArray name = many + (i % 11 == 0 ? "." : "") + "e" + QByteArray::number(i);
+    if (i % 10 == 1) MakeSymlink(i % 20 == 1 ? "/" : "e0", name);
+    else if (i % 25 == 2) MakeFifo(name);
+    else if (i % 30 == 3) MakeFolder(name);
+    else MakeFile(name, QByteArray(i % 97, 'x'), i % 13 == 4 ? 0444 : 0644);
+  }
+  const QByteArray few = Native(tree.Root()) + "few/";
+  MakeFolder(few);
+  for (int i = 0; i < 7; ++i) MakeFile(few + "f" + QByteArray::number(i), QByteArray(i, 'y'));
+  const auto entries = [](const QByteArray& folder, bool ahead) {
+    FolderWalker walker;
+    if (ahead) walker.SetReadAhead({{}, [](QByteArrayView, FileKind, int) { return true; }});
+    std::vector<FileEntry> seen;
+    walker.Walk(NativeToText(folder), [&](const QString&, const WalkEntry& e) {
+      if (const FileEntry* data = e.Query()) seen.push_back(*data);
+      return WalkAction::Continue;
+    });
+    return seen;
+  };
+  const std::vector<FileEntry> alone = entries(many, false);
+  ASSERT_EQ(entries(many, true).size(), 300u);
+  // A forked child shares the memory of the rounds made before: it must make
+  // its own, and leave the parent's to the parent.
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(entries(few, true).size() == 7 ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::vector<FileEntry> inRounds = entries(many, true);
+  ASSERT_EQ(alone.size(), 300u);
+  ASSERT_EQ(inRounds.size(), alone.size());
+  for (size_t i = 0; i < alone.size(); ++i) {
+    const FileEntry& a = alone[i];
+    const FileEntry& b = inRounds[i];
+    SCOPED_TRACE(a.nativeName.constData());
+    EXPECT_EQ(b.nativeName, a.nativeName);
+    EXPECT_EQ(b.Identity(), a.Identity());
+    EXPECT_EQ(b.attributes, a.attributes);
+    EXPECT_EQ(b.size, a.size);
+    EXPECT_EQ(b.lastWriteTime, a.lastWriteTime);
+    EXPECT_EQ(b.creationTime, a.creationTime);
+  }
 }
 
 // Copies of the entry data that a visitor keeps stay as they were when the

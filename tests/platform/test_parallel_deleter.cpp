@@ -4,6 +4,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -224,4 +225,38 @@ TEST(ParallelDeleter, ADeleterRunFromAnotherThreadStillDeletes) {
     EXPECT_EQ(results, std::vector<DeleteResult>(requests.size(), DeleteResult::Deleted));
     for (const DeleteRequest& request : requests) EXPECT_FALSE(Exists(Native(request.path)));
   }
+}
+
+// A process forked after a deleter made its rounds shares their memory with
+// its parent: the child's deletes and the parent's later ones each get their
+// own results.
+TEST(ParallelDeleter, ADeleterUsedInAForkedChildLeavesTheParentsRoundsAlone) {
+  CleanTree tree;
+  const QByteArray root = Native(tree.Root());
+  const auto files = [&](const char* prefix, int count) {
+    std::vector<DeleteRequest> requests;
+    for (int i = 0; i < count; ++i) {
+      const QByteArray path = root + prefix + QByteArray::number(i);
+      MakeFile(path);
+      requests.push_back({NativeToText(path), IdentityOf(path)});
+    }
+    return requests;
+  };
+  const auto allDeleted = [](FileDeleter& deleter, const std::vector<DeleteRequest>& requests) {
+    std::vector<DeleteResult> results(requests.size(), DeleteResult::Failed);
+    deleter.DeleteRun(requests.data(), requests.size(), results.data());
+    return results == std::vector<DeleteResult>(requests.size(), DeleteResult::Deleted);
+  };
+  FileDeleter deleter;
+  ASSERT_TRUE(allDeleted(deleter, files("parent_first_", 40)));
+  const std::vector<DeleteRequest> childs = files("child_", 5);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(allDeleted(deleter, childs) ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::vector<DeleteRequest> later = files("parent_later_", 40);
+  EXPECT_TRUE(allDeleted(deleter, later));
+  for (const auto* requests : {&childs, &later})
+    for (const DeleteRequest& request : *requests) EXPECT_FALSE(Exists(Native(request.path)));
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/posix/entry_look_ring.h"
 #include "platform/posix/entry_stat.h"
 #include "platform/posix/file_deleter_state.h"
 
@@ -17,16 +18,6 @@ void PrepareOpen(io_uring_sqe* sqe, int folder, const char* name) {
   sqe->fd = folder;
   sqe->addr = reinterpret_cast<std::uintptr_t>(name);
   sqe->open_flags = ProbeOpenFlags();
-}
-
-void PrepareLook(io_uring_sqe* sqe, int fd, struct statx* look) {
-  static const char kEmpty[] = "";
-  sqe->opcode = IORING_OP_STATX;
-  sqe->fd = fd;
-  sqe->addr = reinterpret_cast<std::uintptr_t>(kEmpty);
-  sqe->len = EntryStatMask();
-  sqe->off = reinterpret_cast<std::uintptr_t>(look);
-  sqe->statx_flags = AT_EMPTY_PATH;
 }
 
 void PrepareUnlink(io_uring_sqe* sqe, int folder, const char* name) {
@@ -51,7 +42,7 @@ std::uint64_t ThisThread() {
 }  // namespace
 
 SubmissionRing* FileDeleter::State::Ring() {
-  if (ringTried && ring && ringThread != ThisThread()) {
+  if (ringTried && ring && (ringThread != ThisThread() || !ring->MadeInThisProcess())) {
     ring.reset();
     ringTried = false;
   }
@@ -151,7 +142,7 @@ bool FileDeleter::State::OpenRound(const DeleteRequest* requests, DeleteResult* 
 
 bool FileDeleter::State::LookRound(DeleteResult* results) {
   for (size_t i = 0; i < items.size(); ++i)
-    if (!items[i].done) PrepareLook(ring->Add(i), items[i].fd, &items[i].look);
+    if (!items[i].done) PrepareLook(ring->Add(i), items[i].fd, "", AT_EMPTY_PATH, &items[i].look);
   const bool ran = ring->Run([&](std::uint64_t i, int res) { items[i].looked = res == 0; });
   for (size_t i = 0; i < items.size(); ++i) {
     RunItem& item = items[i];

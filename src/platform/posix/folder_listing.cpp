@@ -1,6 +1,7 @@
 #include "platform/posix/folder_listing.h"
 
 #include "platform/posix/dirent_kind.h"
+#include "platform/posix/entry_look_ring.h"
 #include "platform/posix/entry_stat.h"
 
 #include <dirent.h>
@@ -12,6 +13,17 @@ namespace platform {
 namespace {
 
 constexpr size_t kReadBuffer = 64 * 1024;
+// Fewer looks than this are made one by one: a round costs more.
+constexpr size_t kFewLooks = 4;
+
+// What the looks of a read use, kept by each thread for its next reads (and
+// not by every listing the walk keeps).
+struct LookScratch {
+  std::vector<size_t> picked;  // the items to look at
+  std::vector<const char*> names;
+  std::vector<EntryLook> looks;
+};
+thread_local LookScratch scratch;
 
 }  // namespace
 
@@ -22,6 +34,41 @@ void FolderListing::Add(const char* name, unsigned char type) {
   item.type = type;
   names_.append(name, item.nameLength + 1);  // with its NUL
   items_.push_back(item);
+}
+
+void FolderListing::Keep(Item& item, FileEntry* entry) {
+  if (!entry) {
+    item.stat = kVanished;
+    return;
+  }
+  item.stat = qint32(stats_.size());
+  stats_.push_back(std::move(*entry));
+}
+
+void FolderListing::LookOneByOne(int fd, const std::vector<size_t>& picked,
+                                 const AccessIdentity& who) {
+  for (const size_t index : picked) {
+    Item& item = items_[index];
+    FileEntry entry;
+    Keep(item, StatEntry(fd, names_.data() + item.nameOffset, who, &entry) ? &entry : nullptr);
+  }
+}
+
+bool FolderListing::LookInRounds(int fd, const std::vector<size_t>& picked,
+                                 const AccessIdentity& who) {
+  const size_t count = picked.size();
+  std::vector<const char*>& names = scratch.names;
+  std::vector<EntryLook>& looks = scratch.looks;
+  names.resize(count);
+  looks.resize(count);
+  for (size_t i = 0; i < count; ++i) names[i] = names_.data() + items_[picked[i]].nameOffset;
+  if (!LookAtEntries(fd, names.data(), count, looks.data())) return false;
+  for (size_t i = 0; i < count; ++i) {
+    FileEntry entry;
+    if (looks[i].looked) EntryOfStat(looks[i].st, names[i], who, &entry);
+    Keep(items_[picked[i]], looks[i].looked ? &entry : nullptr);
+  }
+  return true;
 }
 
 bool FolderListing::Read(int fd, int depth, const EntryHint* hint, const AccessIdentity& who) {
@@ -45,19 +92,15 @@ bool FolderListing::Read(int fd, int depth, const EntryHint* hint, const AccessI
     }
   }
   if (!hint || !*hint) return ok;
-  for (Item& item : items_) {
+  std::vector<size_t>& picked = scratch.picked;
+  picked.clear();
+  for (size_t i = 0; i < items_.size(); ++i) {
     FileKind kind = FileKind::Other;
-    const bool known = KindOfDirentType(item.type, &kind);
-    // An entry of unknown kind is stated anyway: the walk needs its kind.
-    if (known && !(*hint)(Name(item), kind, depth)) continue;
-    FileEntry entry;
-    if (StatEntry(fd, names_.data() + item.nameOffset, who, &entry)) {
-      item.stat = qint32(stats_.size());
-      stats_.push_back(std::move(entry));
-    } else {
-      item.stat = kVanished;
-    }
+    const bool known = KindOfDirentType(items_[i].type, &kind);
+    // An entry of unknown kind is looked at anyway: the walk needs its kind.
+    if (!known || (*hint)(Name(items_[i]), kind, depth)) picked.push_back(i);
   }
+  if (picked.size() < kFewLooks || !LookInRounds(fd, picked, who)) LookOneByOne(fd, picked, who);
   return ok;
 }
 

@@ -44,6 +44,13 @@ public:
 
 private:
   void Add(const char* name, unsigned char type);
+  // Records the look at item; null: it vanished.
+  void Keep(Item& item, FileEntry* entry);
+  // The items picked (indices) looked at one by one, or in rounds through
+  // the kernel's submission ring; false where there is none (nothing
+  // recorded).
+  void LookOneByOne(int fd, const std::vector<size_t>& picked, const AccessIdentity& who);
+  bool LookInRounds(int fd, const std::vector<size_t>& picked, const AccessIdentity& who);
 
   std::string names_;
   std::vector<Item> items_;

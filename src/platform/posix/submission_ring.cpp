@@ -1,12 +1,14 @@
 #include "platform/posix/submission_ring.h"
 
 #include <errno.h>
+#include <pthread.h>
 #include <string.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace platform {
@@ -27,6 +29,18 @@ void* MapRegion(int fd, std::size_t size, off_t offset) {
 // it per finished operation. Kernels before 6.1 lack these flags.
 constexpr unsigned kQuietFlags = IORING_SETUP_SINGLE_ISSUER | IORING_SETUP_DEFER_TASKRUN;
 
+// Counts the forks this process came from (see MadeInThisProcess).
+std::atomic<unsigned> forks{0};
+
+unsigned ForksSoFar() {
+  static const bool watching = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { forks.fetch_add(1, std::memory_order_relaxed); });
+    return true;
+  }();
+  (void)watching;
+  return forks.load(std::memory_order_relaxed);
+}
+
 int SetUp(unsigned entries, unsigned flags, io_uring_params* params) {
   ::memset(params, 0, sizeof *params);
   params->flags = flags;
@@ -42,6 +56,7 @@ std::unique_ptr<SubmissionRing> SubmissionRing::Create(unsigned entries) {
   if (fd < 0) return nullptr;
   std::unique_ptr<SubmissionRing> ring(new SubmissionRing);
   ring->fd_ = fd;
+  ring->forks_ = ForksSoFar();
   if (!ring->Map(fd, params)) return nullptr;
   return ring;
 }
@@ -81,6 +96,8 @@ SubmissionRing::~SubmissionRing() {
   if (ring_) ::munmap(ring_, ringSize_);
   if (fd_ >= 0) ::close(fd_);
 }
+
+bool SubmissionRing::MadeInThisProcess() const { return forks_ == ForksSoFar(); }
 
 bool SubmissionRing::Supports(std::initializer_list<int> ops) const {
   constexpr unsigned kOps = 256;

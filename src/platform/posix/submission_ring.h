@@ -22,6 +22,11 @@ class SubmissionRing {
   SubmissionRing(const SubmissionRing&) = delete;
   SubmissionRing& operator=(const SubmissionRing&) = delete;
 
+  // False in a process forked after the ring was made: the child shares the
+  // ring's memory with its parent and must make a ring of its own (dropping
+  // this one touches only the child's mapping and descriptor).
+  bool MadeInThisProcess() const;
+
   // Whether the kernel knows every one of these operations (IORING_OP_...).
   bool Supports(std::initializer_list<int> ops) const;
 
@@ -43,6 +48,7 @@ class SubmissionRing {
   bool Map(int fd, const io_uring_params& params);
 
   int fd_ = -1;
+  unsigned forks_ = 0;  // forks counted when the ring was made
   unsigned entries_ = 0;
   void* ring_ = nullptr;  // the submission and completion rings
   std::size_t ringSize_ = 0;
