@@ -394,6 +394,10 @@ TEST(FolderWalker, StopWhileReadingAhead) {
   CleanTree tree;
   MakeMixedTree(Native(tree.Root()));
   const FolderWalker::ReadAhead hints = HintsEnteringAll();
+  // One whole walk first: this thread's ring for looks is made once and kept.
+  FolderWalker warmUp;
+  warmUp.SetReadAhead(hints);
+  warmUp.Walk(tree.Root(), [](const QString&, const WalkEntry&) { return WalkAction::Continue; });
   for (const int stopAt : {1, 7, 60, 400}) {
     SCOPED_TRACE(stopAt);
     FolderWalker walker;
