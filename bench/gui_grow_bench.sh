@@ -13,12 +13,13 @@
 #
 # Usage: bench/gui_grow_bench.sh [BUILD_DIR]   (an optimised build; default build-bench)
 # Environment: BENCH_GROW_FILES, BENCH_RUNS (5), BENCH_ROOT (the tree's folder;
-# else $TMPDIR or /tmp), BENCH_GROW_PAGES ("ext app").
+# else $TMPDIR or /tmp), BENCH_GROW_PAGES ("ext app"), BENCH_MAKE_TREE (the
+# tree maker, for a build without the benchmarks, such as a sanitizer build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build-bench}
 BIN=$PWD/$BUILD_DIR/bin
-MAKE_TREE=$PWD/$BUILD_DIR/bench/make_tree
+MAKE_TREE=${BENCH_MAKE_TREE:-$PWD/$BUILD_DIR/bench/make_tree}
 for tool in "$BIN/Quillo" "$MAKE_TREE" xdotool openbox xvfb-run; do
   command -v "$tool" >/dev/null || { echo "missing $tool: build $BUILD_DIR first or install it" >&2; exit 1; }
 done
