@@ -11,6 +11,7 @@
 #include "quillo/globals/global_objects.h"
 #include "quillo/dialogs/progress_dialog.h"
 #include "quillo/page_run/progress_run.h"
+#include "quillo/page_run/scan_report.h"
 #include "util/file_time.h"
 #include "util/format_size.h"
 #include "util/pump_messages.h"
@@ -162,8 +163,12 @@ void TZKRForm_AppTab::EmptyTrashRows(int& ioVisited, bool& ioDeleted) {
 
 void TZKRForm_AppTab::Scan() {
   ReinitVT();
+  const TScanReport report("app");
   RunProgressDialog(FProgressForm, ModalOwner(FScanVT), TfrmZKRProgress::kScan, FQuillo, [this] { ProgressStartScan(); },
                     StopScanOnCancel(FQuillo));
+  qint64 rows = 0;
+  for (int c = 0; c < FModel.CategoryCount(); ++c) rows += FModel.rowCount(FModel.CategoryIndex(c));
+  report.Finish(rows);
 }
 
 void TZKRForm_AppTab::ProgressStartScan() {

@@ -3,6 +3,7 @@
 #include <QTreeView>
 
 #include "quillo/common/art.h"
+#include "quillo/common/flat_list_view.h"
 #include "widgets/controls/image_button.h"
 #include "widgets/controls/label.h"
 #include "widgets/text/tahoma_font.h"
@@ -66,15 +67,29 @@ TZunURLLabel* NewLink(QWidget* AParent, const QString& AName, QPoint APlace) {
   return link;
 }
 
+namespace {
+
+template <class TView>
+TView* NewView(QWidget* AParent, const QString& AName, QRect AGeometry) {
+  auto* view = new TView(AParent);
+  view->setObjectName(AName);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setFont(TahomaFont(11).Font);
+  view->setGeometry(AGeometry);
+  return view;
+}
+
+}  // namespace
+
 QTreeView* NewList(QWidget* AParent, const QString& AName, QRect AGeometry) {
-  auto* list = new QTreeView(AParent);
-  list->setObjectName(AName);
+  auto* list = NewView<QTreeView>(AParent, AName, AGeometry);
   list->setHeaderHidden(true);
   list->setUniformRowHeights(true);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list->setExpandsOnDoubleClick(true);
-  list->setFont(TahomaFont(11).Font);
-  list->setGeometry(AGeometry);
   return list;
+}
+
+TFlatListView* NewFlatList(QWidget* AParent, const QString& AName, QRect AGeometry) {
+  return NewView<TFlatListView>(AParent, AName, AGeometry);
 }
 

@@ -7,6 +7,7 @@
 
 class QWidget;
 class QTreeView;
+class TFlatListView;
 class TZunImageButton;
 class TZunLabel;
 class TZunURLLabel;
@@ -30,3 +31,6 @@ TZunURLLabel* NewLink(QWidget* AParent, const QString& AName, QPoint APlace);
 // A list of rows of one height (a million rows lay out without asking each
 // one for its size), no header, no editing by the view itself.
 QTreeView* NewList(QWidget* AParent, const QString& AName, QRect AGeometry);
+// A flat list with the same look, whose update cost does not grow with its
+// rows: for result lists that grow to a million rows while a scan runs.
+TFlatListView* NewFlatList(QWidget* AParent, const QString& AName, QRect AGeometry);

@@ -1,7 +1,6 @@
 #include "quillo/ext_page/ext_tab.h"
 
 #include <QScopeGuard>
-#include <QTreeView>
 
 #include "engine/app_categories.h"
 #include "engine/ext_cleaner.h"
@@ -12,6 +11,7 @@
 #include "quillo/ext_page/opt_vt_editor.h"
 #include "quillo/dialogs/progress_dialog.h"
 #include "quillo/page_run/progress_run.h"
+#include "quillo/page_run/scan_report.h"
 #include "util/pump_messages.h"
 
 namespace {
@@ -56,7 +56,7 @@ void TZKRForm_ExtTab::SetQuillo(TZKRExtCleaner* AValue) {
   FQuillo->SetOnEndScan([this](QObject*) { CleanerEndScan(); });
 }
 
-void TZKRForm_ExtTab::SetScanVT(QTreeView* AValue) {
+void TZKRForm_ExtTab::SetScanVT(TFlatListView* AValue) {
   FScanVT = AValue;
   if (FScanVT) FScanVT->setModel(&FScanModel);
 }
@@ -94,8 +94,10 @@ void TZKRForm_ExtTab::Scan() {
   FinishEdit();
   ReinitScanVT();
   const auto updateAfterwards = qScopeGuard([this] { UpdateCleanControls(); });
+  const TScanReport report("ext");
   RunProgressDialog(FProgressForm, ModalOwner(FScanVT), TfrmZKRProgress::kScan, FQuillo, [this] { ProgressStartScan(); },
                     StopScanOnCancel(FQuillo));
+  report.Finish(FScanModel.rowCount());
 }
 
 void TZKRForm_ExtTab::ProgressStartScan() {

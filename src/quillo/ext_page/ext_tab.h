@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <functional>
 #include <QTableView>
-#include <QTreeView>
 #include <QStringList>
 #include <memory>
 
+#include "quillo/common/flat_list_view.h"
 #include "quillo/ext_page/ext_options_model.h"
 #include "quillo/settings/ext_rules.h"
 #include "quillo/ext_page/ext_scan_model.h"
@@ -35,8 +35,8 @@ class TZKRForm_ExtTab {
   void SetQuillo(TZKRExtCleaner* AValue);
   QTableView* OptVT() const { return FOptVT; }
   void SetOptVT(QTableView* AValue);
-  QTreeView* ScanVT() const { return FScanVT; }
-  void SetScanVT(QTreeView* AValue);
+  TFlatListView* ScanVT() const { return FScanVT; }
+  void SetScanVT(TFlatListView* AValue);
   TExtOptionsModel& OptModel() { return FOptModel; }
   TExtScanModel& ScanModel() { return FScanModel; }
   TOptVTEditor* OptVTEditor() const { return FOptVTEditor.get(); }
@@ -101,7 +101,7 @@ class TZKRForm_ExtTab {
 
   TZKRExtCleaner* FQuillo = nullptr;
   QPointer<QTableView> FOptVT;
-  QPointer<QTreeView> FScanVT;
+  QPointer<TFlatListView> FScanVT;
   TfrmZKRProgress* FProgressForm = nullptr;
   std::unique_ptr<TOptVTEditor> FOptVTEditor;
   TOptDirList FOptDirList;

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "quillo/common/flat_list_view.h"
 #include "quillo/dialogs/about_dialog.h"
 #include "util/file_time.h"
 
@@ -73,7 +74,7 @@ class TfrmZKR : public QWidget {
   TZunLabel* lblExtOptionsHint = nullptr;
   QTableView* lstExtOptions = nullptr;
   TZunLabel* lblExtScanListHint = nullptr;
-  QTreeView* lstExtScan = nullptr;
+  TFlatListView* lstExtScan = nullptr;
   TZunURLLabel* lblExtSelectAll = nullptr;
   TZunURLLabel* lblExtSelectNone = nullptr;
   TZunImageButton* btnExtScan = nullptr;

@@ -163,8 +163,7 @@ void TfrmZKR::BuildExtPage() {
   lblExtOptionsHint = NewLabel(tabExt, QStringLiteral("lblExtOptionsHint"), QPoint(8, 16));
   lstExtOptions = NewOptionsList(tabExt, QRect(8, 32, 724, 106));
   lblExtScanListHint = NewLabel(tabExt, QStringLiteral("lblExtScanListHint"), QPoint(8, 153));
-  lstExtScan = NewList(tabExt, QStringLiteral("lstExtScan"), QRect(8, 169, 724, 173));
-  lstExtScan->setRootIsDecorated(false);
+  lstExtScan = NewFlatList(tabExt, QStringLiteral("lstExtScan"), QRect(8, 169, 724, 173));
   lblExtSelectAll = NewLink(tabExt, QStringLiteral("lblExtSelectAll"), QPoint(8, 348));
   lblExtSelectNone = NewLink(tabExt, QStringLiteral("lblExtSelectNone"), QPoint(79, 348));
   btnExtScan = NewCommandButton(tabExt, QStringLiteral("btnExtScan"), QRect(516, 364, 100, 26));

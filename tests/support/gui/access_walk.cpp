@@ -36,6 +36,7 @@ std::optional<QAccessible::Role> ClassRole(const QWidget* AWidget) {
       {"TZunLabel", QAccessible::StaticText},       {"QLabel", QAccessible::StaticText},
       {"TZunTitleBar", QAccessible::TitleBar},      {"QProgressBar", QAccessible::ProgressBar},
       {"QTreeView", QAccessible::Tree},             {"QTableView", QAccessible::Table},
+      {"QListView", QAccessible::List},
       {"QLineEdit", QAccessible::EditableText},     {"QTextBrowser", QAccessible::StaticText},
       {"QStackedWidget", std::nullopt},             {"QScrollArea", std::nullopt},
   };
