@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,14 +103,19 @@ uint64_t BlockHash(Display* ADisplay, int AX, int AY) {
   return hash;
 }
 
-// Waits for the first map of a window of the given size; its position.
+// Waits until a window of the given size is viewable; its position. The
+// window manager maps its frame and the program's window in either order, so
+// every frame mapped so far is looked into again until one holds it.
 double WaitForMap(Display* ADisplay, double AStart, int AW, int AH, int& AX, int& AY) {
+  std::vector<Window> frames;
   while (NowMs() - AStart < kTimeoutMs) {
     while (XPending(ADisplay)) {
       XEvent event;
       XNextEvent(ADisplay, &event);
-      if (event.type == MapNotify && FindSized(ADisplay, event.xmap.window, AW, AH, AX, AY)) return NowMs();
+      if (event.type == MapNotify) frames.push_back(event.xmap.window);
     }
+    for (const Window frame : frames)
+      if (FindSized(ADisplay, frame, AW, AH, AX, AY)) return NowMs();
     usleep(200);
   }
   Fail("no window of that size appeared");
@@ -146,6 +152,8 @@ int main(int argc, char** argv) {
   const int px = std::atoi(argv[next + 2]), py = std::atoi(argv[next + 3]);
   Display* display = XOpenDisplay(nullptr);
   if (!display) Fail("no X display");
+  // A window looked into may be gone already: that is no failure.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 

@@ -89,6 +89,7 @@ class TfrmZKR : public QWidget {
 
  protected:
   void showEvent(QShowEvent* AEvent) override;
+  void paintEvent(QPaintEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
 
@@ -120,6 +121,7 @@ class TfrmZKR : public QWidget {
   void LangMenuItemClick(int APosition);
 
   bool FFirstShow = true;
+  bool FQuestionQueued = false;
   TZKRAppCleaner* FAppCleaner = nullptr;
   TZKRExtCleaner* FExtCleaner = nullptr;
   QPointer<TfrmAbout> FAboutWindow;
@@ -128,6 +130,9 @@ class TfrmZKR : public QWidget {
 
 // The one main window from its creation until it closes.
 extern TfrmZKR* MainWindow;
+
+// The pictures the main window shows, in the order it takes them.
+QStringList MainWindowArt();
 
 // The status line's text for a last clean time (zero: no cleaning yet).
 QString LastCleanStatusText(TFileTime ALastCleanTime);

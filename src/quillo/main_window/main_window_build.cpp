@@ -72,10 +72,21 @@ QTableView* NewOptionsList(QWidget* AParent, QRect AGeometry) {
 
 }  // namespace
 
+QStringList MainWindowArt() {
+  QStringList names{QStringLiteral("quillo_logo_24")};
+  for (const char* family : {"caption_help", "caption_minimize", "caption_close"})
+    names += ArtFamily(QString::fromLatin1(family));
+  names += QStringLiteral("quillo_promo");
+  names += ArtFamily(QStringLiteral("tab"));
+  names += ArtFamily(QStringLiteral("button"));
+  // The largest picture last: the window takes it once all else is built.
+  names += {QStringLiteral("quillo_logo_32"), QStringLiteral("quillo_main_bg")};
+  return names;
+}
+
 void TfrmZKR::BuildControls() {
   imgBackground = new TZunImage(this);
   imgBackground->setObjectName(QStringLiteral("imgBackground"));
-  imgBackground->SetPicture(ArtPixmap(QStringLiteral("quillo_main_bg")));
   imgBackground->SetMoveHandler(true);
   imgBackground->setGeometry(rect());
   BuildTitleArea();
@@ -96,6 +107,7 @@ void TfrmZKR::BuildControls() {
   BuildHelpMenu();
   MarkAccessRoles();
   BuildKeys();
+  imgBackground->SetPicture(ArtPixmap(QStringLiteral("quillo_main_bg")));
 }
 
 void TfrmZKR::BuildTitleArea() {

@@ -1,0 +1,47 @@
+#include "widgets/skin/art_cache.h"
+
+#include "widgets/skin/skin_art.h"
+
+TArtCache::~TArtCache() { FinishPreload(); }
+
+void TArtCache::FinishPreload() {
+  if (FWorker.joinable()) FWorker.join();
+}
+
+void TArtCache::Preload(const QString& AFolder, const QStringList& ANames) {
+  const std::lock_guard<std::mutex> lock(FMutex);
+  if (!FPending.isEmpty()) return;
+  if (FWorker.joinable()) FWorker.join();
+  QStringList files;
+  for (const QString& name : ANames) {
+    const QString file = ArtFile(AFolder, name);
+    if (FImages.contains(file) || FPending.contains(file)) continue;
+    FPending.insert(file);
+    files.append(file);
+  }
+  FWorker = std::thread(&TArtCache::DecodeAhead, this, std::move(files));
+}
+
+void TArtCache::DecodeAhead(QStringList AFiles) {
+  for (const QString& file : AFiles) {
+    const QImage image(file);
+    const std::lock_guard<std::mutex> lock(FMutex);
+    FImages.insert(file, image);
+    FPending.remove(file);
+    FDecoded.notify_all();
+  }
+}
+
+QImage TArtCache::Image(const QString& AFolder, const QString& AName) {
+  const QString file = ArtFile(AFolder, AName);
+  {
+    std::unique_lock<std::mutex> lock(FMutex);
+    FDecoded.wait(lock, [&] { return !FPending.contains(file); });
+    const auto kept = FImages.constFind(file);
+    if (kept != FImages.constEnd()) return *kept;
+  }
+  const QImage image(file);
+  const std::lock_guard<std::mutex> lock(FMutex);
+  FImages.insert(file, image);
+  return image;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// Pictures of the shipped artwork decoded once per run and kept, keyed by
+// folder and name (a button family shares its pictures with every button of
+// that family). Preload decodes a list on a worker thread while the program
+// starts; a picture asked for before the worker reached it is waited for,
+// never decoded twice. The worker must run within the application object's
+// lifetime: the toolkit's plugin paths are not safe to read from a thread
+// while it is being made or ended.
+class TArtCache {
+ public:
+  TArtCache() = default;
+  ~TArtCache();
+  TArtCache(const TArtCache&) = delete;
+  TArtCache& operator=(const TArtCache&) = delete;
+
+  // Starts decoding AFolder's pictures ANames in this order; a second call
+  // while the first still works is ignored.
+  void Preload(const QString& AFolder, const QStringList& ANames);
+  // Waits until the worker has decoded all it was given.
+  void FinishPreload();
+  // The picture, decoded here unless it is kept or on its way.
+  QImage Image(const QString& AFolder, const QString& AName);
+
+ private:
+  void DecodeAhead(QStringList AFiles);
+
+  std::mutex FMutex;
+  std::condition_variable FDecoded;
+  QHash<QString, QImage> FImages;
+  QSet<QString> FPending;
+  std::thread FWorker;
+};
