@@ -13,7 +13,10 @@ TArtCache& Art() {
 
 }  // namespace
 
-TArtPreload::TArtPreload(const QStringList& ANames) { Art().Preload(ProgramFolder(), ANames); }
+TArtPreload::TArtPreload(const QList<QStringList>& ABatches) {
+  const QString folder = ProgramFolder();
+  for (const QStringList& names : ABatches) Art().Preload(folder, names);
+}
 
 TArtPreload::~TArtPreload() { Art().FinishPreload(); }
 

@@ -11,12 +11,12 @@ class TZunCustomButton;
 // once per run and kept.
 QImage ArtImage(const QString& AName);
 QPixmap ArtPixmap(const QString& AName);
-// Decodes pictures on a worker thread from its creation, so that a window
-// built later finds them ready; its end waits for the worker. Lives within
-// the application object's lifetime.
+// Decodes pictures from its creation, one worker thread per batch, so that
+// a window built later finds them ready; its end waits for the workers. Lives
+// within the application object's lifetime.
 class TArtPreload {
  public:
-  explicit TArtPreload(const QStringList& ANames);
+  explicit TArtPreload(const QList<QStringList>& ABatches);
   ~TArtPreload();
   TArtPreload(const TArtPreload&) = delete;
   TArtPreload& operator=(const TArtPreload&) = delete;

@@ -131,8 +131,9 @@ class TfrmZKR : public QWidget {
 // The one main window from its creation until it closes.
 extern TfrmZKR* MainWindow;
 
-// The pictures the main window shows, in the order it takes them.
-QStringList MainWindowArt();
+// The pictures the main window shows, in the order it takes them: the small
+// ones, and apart the background, which is as much work as all the others.
+QList<QStringList> MainWindowArt();
 
 // The status line's text for a last clean time (zero: no cleaning yet).
 QString LastCleanStatusText(TFileTime ALastCleanTime);

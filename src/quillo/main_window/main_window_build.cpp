@@ -72,16 +72,16 @@ QTableView* NewOptionsList(QWidget* AParent, QRect AGeometry) {
 
 }  // namespace
 
-QStringList MainWindowArt() {
+QList<QStringList> MainWindowArt() {
   QStringList names{QStringLiteral("quillo_logo_24")};
   for (const char* family : {"caption_help", "caption_minimize", "caption_close"})
     names += ArtFamily(QString::fromLatin1(family));
   names += QStringLiteral("quillo_promo");
   names += ArtFamily(QStringLiteral("tab"));
   names += ArtFamily(QStringLiteral("button"));
-  // The largest picture last: the window takes it once all else is built.
-  names += {QStringLiteral("quillo_logo_32"), QStringLiteral("quillo_main_bg")};
-  return names;
+  names += QStringLiteral("quillo_logo_32");
+  // The window takes its background once all else is built.
+  return {names, {QStringLiteral("quillo_main_bg")}};
 }
 
 void TfrmZKR::BuildControls() {

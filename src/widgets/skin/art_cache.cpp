@@ -5,13 +5,12 @@
 TArtCache::~TArtCache() { FinishPreload(); }
 
 void TArtCache::FinishPreload() {
-  if (FWorker.joinable()) FWorker.join();
+  for (std::thread& worker : FWorkers) worker.join();
+  FWorkers.clear();
 }
 
 void TArtCache::Preload(const QString& AFolder, const QStringList& ANames) {
   const std::lock_guard<std::mutex> lock(FMutex);
-  if (!FPending.isEmpty()) return;
-  if (FWorker.joinable()) FWorker.join();
   QStringList files;
   for (const QString& name : ANames) {
     const QString file = ArtFile(AFolder, name);
@@ -19,7 +18,7 @@ void TArtCache::Preload(const QString& AFolder, const QStringList& ANames) {
     FPending.insert(file);
     files.append(file);
   }
-  FWorker = std::thread(&TArtCache::DecodeAhead, this, std::move(files));
+  if (!files.isEmpty()) FWorkers.emplace_back(&TArtCache::DecodeAhead, this, std::move(files));
 }
 
 void TArtCache::DecodeAhead(QStringList AFiles) {

@@ -8,10 +8,11 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 // Pictures of the shipped artwork decoded once per run and kept, keyed by
 // folder and name (a button family shares its pictures with every button of
-// that family). Preload decodes a list on a worker thread while the program
+// that family). Preload decodes lists on worker threads while the program
 // starts; a picture asked for before the worker reached it is waited for,
 // never decoded twice. The worker must run within the application object's
 // lifetime: the toolkit's plugin paths are not safe to read from a thread
@@ -23,10 +24,10 @@ class TArtCache {
   TArtCache(const TArtCache&) = delete;
   TArtCache& operator=(const TArtCache&) = delete;
 
-  // Starts decoding AFolder's pictures ANames in this order; a second call
-  // while the first still works is ignored.
+  // Starts a worker decoding AFolder's pictures ANames in this order; each
+  // call starts one more. Pictures kept or on their way already are skipped.
   void Preload(const QString& AFolder, const QStringList& ANames);
-  // Waits until the worker has decoded all it was given.
+  // Waits until the workers have decoded all they were given.
   void FinishPreload();
   // The picture, decoded here unless it is kept or on its way.
   QImage Image(const QString& AFolder, const QString& AName);
@@ -38,5 +39,5 @@ class TArtCache {
   std::condition_variable FDecoded;
   QHash<QString, QImage> FImages;
   QSet<QString> FPending;
-  std::thread FWorker;
+  std::vector<std::thread> FWorkers;
 };

@@ -1,0 +1,65 @@
+// The artwork kept once decoded: what the worker decodes ahead is the very
+// picture a direct decode gives, whether asked for before or after the worker
+// reached it, and a missing file stays a null picture.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "widgets/skin/art_cache.h"
+#include "widgets/skin/skin_art.h"
+
+namespace {
+
+// A program folder whose art/ holds ACount pictures, each of its own colours
+// (shifted by AShade) and size, the last one large enough to keep the worker
+// busy for a while.
+struct ArtFolder {
+  QTemporaryDir dir;
+  QString folder = dir.path() + u'/';
+  QStringList names;
+  explicit ArtFolder(int ACount, int AShade = 0) {
+    QDir().mkpath(folder + QStringLiteral("art"));
+    for (int i = 0; i < ACount; ++i) {
+      const int side = i + 1 == ACount ? 900 : 10 + i;
+      QImage image(side, side / 2 + 1, i % 2 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+      image.fill(QColor(20 * i + AShade, 255 - 20 * i, 7 * i, i % 2 ? 128 : 255));
+      image.setPixel(0, 0, qRgba(i, 2 * i, 3 * i, 255));
+      names << QStringLiteral("picture_%1").arg(i);
+      EXPECT_TRUE(image.save(ArtFile(folder, names.last())));
+    }
+  }
+};
+
+TEST(ArtCache, PreloadedPicturesAreTheDecodedOnesWheneverAskedFor) {
+  ArtFolder art(8);
+  TArtCache cache;
+  // Asked for at once, in the reverse order: the large last one is still
+  // on its way when the first question comes.
+  cache.Preload(art.folder, art.names + QStringList{QStringLiteral("missing")});
+  for (auto name = art.names.crbegin(); name != art.names.crend(); ++name) {
+    const QImage kept = cache.Image(art.folder, *name);
+    ASSERT_FALSE(kept.isNull()) << name->toStdString();
+    EXPECT_EQ(kept, ArtImage(art.folder, *name)) << name->toStdString();
+  }
+  EXPECT_TRUE(cache.Image(art.folder, QStringLiteral("missing")).isNull());
+}
+
+// A picture is decoded once: asked for again after its file went, it is
+// still there; another folder's picture of the same name is its own.
+TEST(ArtCache, KeepsEachPictureOfEachFolder) {
+  ArtFolder first(2), second(3, 40);
+  TArtCache cache;
+  cache.Preload(first.folder, {first.names[0]});
+  const QImage preloaded = cache.Image(first.folder, first.names[0]);
+  const QImage onDemand = cache.Image(first.folder, first.names[1]);
+  cache.FinishPreload();
+  for (const QString& name : first.names) ASSERT_TRUE(QFile::remove(ArtFile(first.folder, name)));
+  EXPECT_EQ(cache.Image(first.folder, first.names[0]), preloaded);
+  EXPECT_EQ(cache.Image(first.folder, first.names[1]), onDemand);
+  EXPECT_EQ(cache.Image(second.folder, second.names[1]), ArtImage(second.folder, second.names[1]));
+  EXPECT_NE(cache.Image(second.folder, second.names[1]), onDemand);
+}
+
+}  // namespace
