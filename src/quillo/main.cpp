@@ -18,12 +18,12 @@
 int main(int argc, char* argv[]) {
   // The application object takes its own options out of argv.
   const std::vector<char*> arguments(argv, argv + argc + 1);
+  // The font configuration is read and the main window's pictures decoded
+  // on workers while the toolkit connects to the display.
   const TFontConfigWarmUp fontConfig;
-  QApplication application(argc, argv);
-  // The fonts and the main window's pictures are made ready on two workers
-  // while the settings load.
-  const TTahomaFontAhead tahomaAhead(&fontConfig);
   const TArtPreload artPreload(MainWindowArt());
+  QApplication application(argc, argv);
+  const TTahomaFontAhead tahomaAhead(&fontConfig);
   QApplication::setStyle(new TWholeFrameStyle);
   FitScaleToScreen(TfrmZKR::kClientSize, arguments.data());
   InstallAccessFactory();

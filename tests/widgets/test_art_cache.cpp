@@ -3,11 +3,14 @@
 // reached it, and a missing file stays a null picture.
 #include <gtest/gtest.h>
 
+#include <QColorSpace>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "widgets/skin/art_cache.h"
+#include "widgets/skin/plain_png.h"
 #include "widgets/skin/skin_art.h"
 
 namespace {
@@ -60,6 +63,60 @@ TEST(ArtCache, KeepsEachPictureOfEachFolder) {
   EXPECT_EQ(cache.Image(first.folder, first.names[1]), onDemand);
   EXPECT_EQ(cache.Image(second.folder, second.names[1]), ArtImage(second.folder, second.names[1]));
   EXPECT_NE(cache.Image(second.folder, second.names[1]), onDemand);
+}
+
+// The plain decoder gives exactly the toolkit's picture (format and every
+// pixel), or nothing: for the shipped artwork and for the kinds of PNG it
+// must leave to the toolkit (grey, palette, 16-bit, another colour space, a
+// cut file).
+TEST(PlainPng, GivesTheToolkitsPictureOrNothing) {
+  QStringList files;
+  for (QDirIterator it(QStringLiteral(QUILLO_ART_SOURCE_DIR), {QStringLiteral("*.png")}); it.hasNext();)
+    files << it.next();
+  ASSERT_FALSE(files.isEmpty());
+  int plain = 0;
+  for (const QString& file : files) {
+    const QImage decoded = DecodePlainPng(file);
+    if (decoded.isNull()) continue;
+    ++plain;
+    EXPECT_EQ(decoded.format(), QImage(file).format()) << file.toStdString();
+    EXPECT_EQ(decoded, QImage(file)) << file.toStdString();
+  }
+  EXPECT_EQ(plain, files.size()) << "the shipped artwork is plain RGB and RGBA";
+
+  QTemporaryDir dir;
+  QImage colour(7, 5, QImage::Format_ARGB32);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) colour.setPixel(x, y, qRgba(30 * x, 50 * y, 9 * x * y, 40 * x + 10));
+  QImage otherSpace = colour.convertToFormat(QImage::Format_RGB32);
+  otherSpace.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+  const struct {
+    const char* Name;
+    QImage Picture;
+    bool Plain;
+  } cases[] = {
+      {"rgba", colour, true},
+      {"rgb", colour.convertToFormat(QImage::Format_RGB32), true},
+      {"grey", colour.convertToFormat(QImage::Format_Grayscale8), false},
+      {"palette", colour.convertToFormat(QImage::Format_Indexed8), false},
+      {"deep", colour.convertToFormat(QImage::Format_RGBA64), false},
+      {"adobe", otherSpace, false},
+  };
+  for (const auto& entry : cases) {
+    const QString file = dir.filePath(QString::fromLatin1(entry.Name) + QStringLiteral(".png"));
+    ASSERT_TRUE(entry.Picture.save(file)) << entry.Name;
+    const QImage decoded = DecodePlainPng(file);
+    EXPECT_EQ(!decoded.isNull(), entry.Plain) << entry.Name;
+    if (!decoded.isNull()) {
+      EXPECT_EQ(decoded, QImage(file)) << entry.Name;
+    }
+  }
+  QFile cut(dir.filePath(QStringLiteral("rgba.png")));
+  ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+  cut.resize(cut.size() / 2);
+  cut.close();
+  EXPECT_TRUE(DecodePlainPng(cut.fileName()).isNull());
+  EXPECT_TRUE(DecodePlainPng(dir.filePath(QStringLiteral("none.png"))).isNull());
 }
 
 }  // namespace

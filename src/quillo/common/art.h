@@ -12,8 +12,8 @@ class TZunCustomButton;
 QImage ArtImage(const QString& AName);
 QPixmap ArtPixmap(const QString& AName);
 // Decodes pictures from its creation, one worker thread per batch, so that
-// a window built later finds them ready; its end waits for the workers. Lives
-// within the application object's lifetime.
+// a window built later finds them ready; its end waits for the workers. May
+// begin before the application object exists.
 class TArtPreload {
  public:
   explicit TArtPreload(const QList<QStringList>& ABatches);

@@ -1,5 +1,6 @@
 #include "widgets/skin/art_cache.h"
 
+#include "widgets/skin/plain_png.h"
 #include "widgets/skin/skin_art.h"
 
 TArtCache::~TArtCache() { FinishPreload(); }
@@ -21,11 +22,13 @@ void TArtCache::Preload(const QString& AFolder, const QStringList& ANames) {
   if (!files.isEmpty()) FWorkers.emplace_back(&TArtCache::DecodeAhead, this, std::move(files));
 }
 
+// A picture the plain decoder refuses is left to Image, on its caller's
+// thread, the toolkit's way.
 void TArtCache::DecodeAhead(QStringList AFiles) {
   for (const QString& file : AFiles) {
-    const QImage image(file);
+    const QImage image = DecodePlainPng(file);
     const std::lock_guard<std::mutex> lock(FMutex);
-    FImages.insert(file, image);
+    if (!image.isNull()) FImages.insert(file, image);
     FPending.remove(file);
     FDecoded.notify_all();
   }

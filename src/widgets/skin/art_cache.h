@@ -14,9 +14,9 @@
 // folder and name (a button family shares its pictures with every button of
 // that family). Preload decodes lists on worker threads while the program
 // starts; a picture asked for before the worker reached it is waited for,
-// never decoded twice. The worker must run within the application object's
-// lifetime: the toolkit's plugin paths are not safe to read from a thread
-// while it is being made or ended.
+// never decoded twice. The workers decode plain PNG files only, without the
+// toolkit's image plugins, so they may start before the application object
+// exists; any other picture is decoded when asked for.
 class TArtCache {
  public:
   TArtCache() = default;
