@@ -1,5 +1,7 @@
 #include "widgets/skin/art_cache.h"
 
+#include <QThread>
+
 #include "widgets/skin/plain_png.h"
 #include "widgets/skin/skin_art.h"
 
@@ -11,6 +13,9 @@ void TArtCache::FinishPreload() {
 }
 
 void TArtCache::Preload(const QString& AFolder, const QStringList& ANames) {
+  // Before the application object exists, the toolkit takes the first thread
+  // that meets it for its main thread: this one, not a worker.
+  QThread::currentThread();
   const std::lock_guard<std::mutex> lock(FMutex);
   QStringList files;
   for (const QString& name : ANames) {

@@ -5,6 +5,10 @@
 #ifdef ZUN_HAVE_PNG
 #include <png.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 // Whether a chunk before the pixel data names a colour space (a profile, a
@@ -30,12 +34,18 @@ bool IsPlain(const png_image& AImage) {
          !(AImage.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB);
 }
 
+// Read without a QFile: a toolkit object made on a worker thread before the
+// application object exists would make that worker the toolkit's main thread.
+QByteArray ReadFile(const QString& AFile) {
+  std::ifstream input(QFile::encodeName(AFile).toStdString(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+  return input.bad() ? QByteArray() : QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
 }  // namespace
 
 QImage DecodePlainPng(const QString& AFile) {
-  QFile input(AFile);
-  if (!input.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = input.readAll();
+  const QByteArray bytes = ReadFile(AFile);
   if (NamesColourSpace(bytes)) return {};
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
