@@ -38,8 +38,15 @@ double NowMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The program started, if any: a failed probe leaves nothing running.
+pid_t Started = 0;
+
 [[noreturn]] void Fail(const char* AWhat) {
   std::fprintf(stderr, "start_probe: %s\n", AWhat);
+  if (Started > 0) {
+    kill(Started, SIGKILL);
+    waitpid(Started, nullptr, 0);
+  }
   std::exit(1);
 }
 
@@ -126,11 +133,7 @@ void EndProgram(pid_t APid) {
   const double start = NowMs();
   int status = 0;
   while (waitpid(APid, &status, WNOHANG) == 0) {
-    if (NowMs() - start > 10000) {
-      kill(APid, SIGKILL);
-      waitpid(APid, &status, 0);
-      Fail("the program did not end on SIGTERM");
-    }
+    if (NowMs() - start > 10000) Fail("the program did not end on SIGTERM");
     usleep(2000);
   }
 }
@@ -159,6 +162,7 @@ int main(int argc, char** argv) {
 
   const double start = NowMs();
   const pid_t pid = Launch(argv + next + 5);
+  Started = pid;
   int x = 0, y = 0;
   const double mapped = WaitForMap(display, start, w, h, x, y) - start;
   double painted = -1, cpu = -1, changed = NowMs();
@@ -181,6 +185,7 @@ int main(int argc, char** argv) {
     usleep(1000);
   }
   EndProgram(pid);
+  Started = 0;
   if (painted < 0) Fail("the window never showed the expected pixels");
   std::printf("map_ms=%.1f paint_ms=%.1f cpu_ms=%.1f hash=%016llx\n", mapped, painted, cpu,
               static_cast<unsigned long long>(expecting ? expected : last));
