@@ -19,8 +19,8 @@ bool TAppCommand::InitializeApplication() {
   EnsureTahomaFont();
   StartupLoad();
   auto* window = new TfrmZKR();
+  // Its texts are set as it is shown.
   window->LoadLangMenuItems();
-  window->RefreshMultiLangs();
   RegisterSingleInstance(window, quint32(QCoreApplication::applicationPid()));
   window->show();
   return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimeZone>
@@ -75,6 +76,39 @@ TEST_F(MainWindowTest, TheStatusLineFollowsTheLastCleanTime) {
 TEST_F(MainWindowTest, LanguageMenuIsHiddenWithoutChoice) {
   window->LoadLangMenuItems();
   EXPECT_FALSE(window->mniHelpLanguage->menuAction()->isVisible());
+}
+
+// Notes, for each message box shown, whether the main window had painted.
+struct PaintBeforeQuestion : QObject {
+  QWidget* Window = nullptr;
+  bool Painted = false;
+  QList<bool> PaintedAtQuestion;
+  bool eventFilter(QObject* AObject, QEvent* AEvent) override {
+    if (AObject == Window && AEvent->type() == QEvent::Paint) Painted = true;
+    if (AEvent->type() == QEvent::Show && qobject_cast<QMessageBox*>(AObject)) PaintedAtQuestion << Painted;
+    return false;
+  }
+};
+
+// The upgrade question is built only once the window has its first picture
+// (built earlier, it held that picture back), and is asked once per run:
+// shown again, the window asks nothing.
+TEST(MainWindowStart, AsksTheUpgradeQuestionOnceAfterTheFirstPaint) {
+  QuilloFixture fixture;
+  TfrmZKR window;
+  PaintBeforeQuestion watch;
+  watch.Window = &window;
+  qApp->installEventFilter(&watch);
+  TWindowAnswerer no(IDNO);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return no.Questions.size() == 1; }, 5000));
+  window.hide();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(200);
+  qApp->removeEventFilter(&watch);
+  EXPECT_EQ(no.Questions.size(), 1);
+  EXPECT_EQ(watch.PaintedAtQuestion, QList<bool>{true});
 }
 
 // Exactly local midnight shows the date alone; zero shows no cleaning.

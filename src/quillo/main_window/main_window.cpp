@@ -71,11 +71,11 @@ TfrmZKR::TfrmZKR() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kClientSize);
   setFont(TahomaFont(11).Font);
-  setWindowIcon(QIcon(ArtPixmap(QStringLiteral("quillo_logo_32"))));
   MainWindow = this;
   FAppCleaner = new TZKRAppCleaner(this);
   FExtCleaner = new TZKRExtCleaner(this);
   BuildControls();
+  setWindowIcon(QIcon(ArtPixmap(QStringLiteral("quillo_logo_32"))));
   FormCreate();
   FRefreshTicket = AppLanguages.RefreshList().Join(
       TLanguageRefreshList::TPlace::rpMainWindow, [this] { return isVisible(); }, [this] { RefreshMultiLangs(); });
@@ -154,11 +154,20 @@ void TfrmZKR::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
   RefreshMultiLangs();
   RefreshStatus();
-  if (FFirstShow) QMetaObject::invokeMethod(this, [this] { CMVisibleChanged(); }, Qt::QueuedConnection);
+}
+
+// The question waits for the window's first picture: built before it, the
+// question would hold that picture back.
+void TfrmZKR::paintEvent(QPaintEvent* AEvent) {
+  QWidget::paintEvent(AEvent);
+  if (!FFirstShow || FQuestionQueued) return;
+  FQuestionQueued = true;
+  QMetaObject::invokeMethod(this, [this] { CMVisibleChanged(); }, Qt::QueuedConnection);
 }
 
 // Asked once per run, after the window has appeared.
 void TfrmZKR::CMVisibleChanged() {
+  FQuestionQueued = false;
   if (!isVisible() || !FFirstShow) return;
   FFirstShow = false;
   if (ShowMessageBox(this, STR_Others_UpgradeText, STR_Upgrade, 0, MB_YESNO | MB_ICONQUESTION) == IDYES)

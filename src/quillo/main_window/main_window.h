@@ -90,6 +90,7 @@ class TfrmZKR : public QWidget {
 
  protected:
   void showEvent(QShowEvent* AEvent) override;
+  void paintEvent(QPaintEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
 
@@ -121,6 +122,7 @@ class TfrmZKR : public QWidget {
   void LangMenuItemClick(int APosition);
 
   bool FFirstShow = true;
+  bool FQuestionQueued = false;
   TZKRAppCleaner* FAppCleaner = nullptr;
   TZKRExtCleaner* FExtCleaner = nullptr;
   QPointer<TfrmAbout> FAboutWindow;
@@ -129,6 +131,10 @@ class TfrmZKR : public QWidget {
 
 // The one main window from its creation until it closes.
 extern TfrmZKR* MainWindow;
+
+// The pictures the main window shows, in the order it takes them: the small
+// ones, and apart the background, which is as much work as all the others.
+QList<QStringList> MainWindowArt();
 
 // The status line's text for a last clean time (zero: no cleaning yet).
 QString LastCleanStatusText(TFileTime ALastCleanTime);

@@ -72,10 +72,21 @@ QTableView* NewOptionsList(QWidget* AParent, QRect AGeometry) {
 
 }  // namespace
 
+QList<QStringList> MainWindowArt() {
+  QStringList names{QStringLiteral("quillo_logo_24")};
+  for (const char* family : {"caption_help", "caption_minimize", "caption_close"})
+    names += ArtFamily(QString::fromLatin1(family));
+  names += QStringLiteral("quillo_promo");
+  names += ArtFamily(QStringLiteral("tab"));
+  names += ArtFamily(QStringLiteral("button"));
+  names += QStringLiteral("quillo_logo_32");
+  // The window takes its background once all else is built.
+  return {names, {QStringLiteral("quillo_main_bg")}};
+}
+
 void TfrmZKR::BuildControls() {
   imgBackground = new TZunImage(this);
   imgBackground->setObjectName(QStringLiteral("imgBackground"));
-  imgBackground->SetPicture(ArtPixmap(QStringLiteral("quillo_main_bg")));
   imgBackground->SetMoveHandler(true);
   imgBackground->setGeometry(rect());
   BuildTitleArea();
@@ -96,6 +107,7 @@ void TfrmZKR::BuildControls() {
   BuildHelpMenu();
   MarkAccessRoles();
   BuildKeys();
+  imgBackground->SetPicture(ArtPixmap(QStringLiteral("quillo_main_bg")));
 }
 
 void TfrmZKR::BuildTitleArea() {

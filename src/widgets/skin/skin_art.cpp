@@ -4,9 +4,11 @@
 
 #include <QImage>
 
-QImage ArtImage(const QString& AFolder, const QString& AName) {
-  return QImage(AFolder + QStringLiteral("art/") + AName + QStringLiteral(".png"));
+QString ArtFile(const QString& AFolder, const QString& AName) {
+  return AFolder + QStringLiteral("art/") + AName + QStringLiteral(".png");
 }
+
+QImage ArtImage(const QString& AFolder, const QString& AName) { return QImage(ArtFile(AFolder, AName)); }
 
 void SetSkinArt(TZunSkinManager& ASkin, const TArtLoader& AArt) {
   TSMFrame& frame = ASkin.Frame();

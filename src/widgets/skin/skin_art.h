@@ -7,8 +7,10 @@
 class TZunSkinManager;
 class QImage;
 
-// A picture of the shipped artwork: AFolder + "art/" + AName + ".png" (the
-// build copies art/png next to the programs). A null image when missing.
+// The file of a picture of the shipped artwork: AFolder + "art/" + AName +
+// ".png" (the build copies art/png next to the programs).
+QString ArtFile(const QString& AFolder, const QString& AName);
+// That picture; a null image when missing.
 QImage ArtImage(const QString& AFolder, const QString& AName);
 
 // A picture of the shipped artwork by name (such as "skin_icon").

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
+#include <thread>
+
+#include "widgets/text/font_config_warm_up.h"
 
 namespace {
 
@@ -16,14 +19,37 @@ bool HasTahoma() {
   return QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
 }
 
-}  // namespace
+// Listing the system's fonts is the slow part of a start; the font database
+// may be filled from any thread.
+std::thread AheadWorker;
 
-bool EnsureTahomaFont() {
+void JoinAhead() {
+  if (AheadWorker.joinable()) AheadWorker.join();
+}
+
+bool AddTahomaIfMissing() {
   if (HasTahoma()) return true;
   const QString file = QString::fromLatin1(kTahomaFile);
   if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
   return HasTahoma();
 }
+
+}  // namespace
+
+bool EnsureTahomaFont() {
+  JoinAhead();
+  return AddTahomaIfMissing();
+}
+
+TTahomaFontAhead::TTahomaFontAhead(const TFontConfigWarmUp* AWarmUp) {
+  JoinAhead();
+  AheadWorker = std::thread([AWarmUp] {
+    if (AWarmUp) AWarmUp->Wait();
+    AddTahomaIfMissing();
+  });
+}
+
+TTahomaFontAhead::~TTahomaFontAhead() { JoinAhead(); }
 
 TZunFont TahomaFont(int APixelHeight, bool ABold, QColor AColor) {
   QFont font(QStringLiteral("Tahoma"));

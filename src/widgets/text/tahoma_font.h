@@ -10,5 +10,19 @@
 // Tahoma is available afterwards. Needs a QGuiApplication.
 bool EnsureTahomaFont();
 
+class TFontConfigWarmUp;
+
+// Begins that work on a worker thread while the program goes on starting
+// (after AWarmUp, when given, has read the font configuration);
+// EnsureTahomaFont and the end of this object wait for it. Lives within the
+// QGuiApplication's lifetime.
+class TTahomaFontAhead {
+ public:
+  explicit TTahomaFontAhead(const TFontConfigWarmUp* AWarmUp = nullptr);
+  ~TTahomaFontAhead();
+  TTahomaFontAhead(const TTahomaFontAhead&) = delete;
+  TTahomaFontAhead& operator=(const TTahomaFontAhead&) = delete;
+};
+
 // Tahoma at a pixel height, as the windows are laid out.
 TZunFont TahomaFont(int APixelHeight, bool ABold = false, QColor AColor = Qt::black);
