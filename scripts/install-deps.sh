@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libpugixml-dev libx11-dev libcurl4-openssl-dev libssl-dev curl
+  libpugixml-dev libx11-dev libcurl4-openssl-dev libssl-dev curl libfontconfig-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   util-linux procps python3 xvfb xauth openbox xdotool wmctrl x11-utils x11-apps netpbm
   fonts-wine fonts-wqy-microhei
