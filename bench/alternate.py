@@ -30,7 +30,7 @@ def parse(command):
     return words, env
 
 
-def run_once(words, env, prepare):
+def run_once(words, env, prepare=None):
     if prepare and subprocess.run(["sh", "-c", prepare]).returncode != 0:
         sys.exit(f"the preparation before {' '.join(words)} failed")
     start = time.monotonic()
