@@ -75,12 +75,14 @@ DU="du -s --exclude='.*' $TREE"
 
 count_cli() { eval "$1 --json" | python3 -c 'import json,sys; print(json.load(sys.stdin)["total"]["files"])'; }
 count_lines() { eval "$1" | wc -l; }
-# Stat calls per file of the tree (strace -c -f; steady where times are not).
+# Looks (stat calls) per file of the tree (strace -c -f; steady where times
+# are not). The scan sends its looks in rounds through a submission ring,
+# which strace cannot count: the ring is refused here, so each look is a call.
 stats_per_file() {  # $1: command, $2: files in the tree
   command -v strace >/dev/null || { echo "no strace"; return; }
-  eval "strace -f -c -o $WORK/strace.txt ${1/TMPDIR=$TREE /env TMPDIR=$TREE }" >/dev/null
+  eval "strace -f -c -e inject=io_uring_setup:error=ENOSYS -o $WORK/strace.txt ${1/TMPDIR=$TREE /env TMPDIR=$TREE }" >/dev/null
   awk -v files="$2" '$NF ~ /^(statx|newfstatat|lstat|stat)$/ { calls += $4 }
-    END { printf "%d stat calls, %.3f per file\n", calls, calls / files }' "$WORK/strace.txt"
+    END { printf "%d looks, %.3f per file\n", calls, calls / files }' "$WORK/strace.txt"
 }
 row() {  # $1: results file, then NAME COMMAND pairs
   local out=$1
