@@ -5,11 +5,13 @@
 # (offscreen; bench/gui_ext_scan) and
 #   find TREE -iname '*.tmp'   (its output counted)
 #   quillo-cli scan --ext --dir TREE --ext-entry .tmp   (the same scan without a window)
+#   find TREE -iname '*.tmp' -printf '%s\n'   (find looking at each file's size)
 # run in alternation, BENCH_RUNS (5) times each after one warm-up round; wall
 # and CPU time are medians. Both must find every file of the tree, hidden
-# ones included. Prints three table rows: the page against find, the page
-# against quillo-cli (what the window adds to the scan; no goal), and the
-# page's memory per 100 000 rows (resident growth over the scan, median).
+# ones included. Prints four table rows: the page against find, the page
+# against quillo-cli (what the window adds to the scan; no goal), the page
+# against find with the sizes (no goal), and the page's memory per 100 000
+# rows (resident growth over the scan, median).
 #
 # Usage: bench/gui_ext_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
 # Environment: BENCH_EXT_ROWS, BENCH_RUNS, BENCH_ROOT (as in cli_bench.sh).
@@ -51,6 +53,11 @@ def run_find():
     return run_counted(["find", tree, "-iname", "*.tmp"])
 
 
+def run_find_sizes():
+    # The same walk with each file's size, as the page must show it.
+    return run_counted(["find", tree, "-iname", "*.tmp", "-printf", "%s\n"])
+
+
 CLI_EXTRA_LINES = 2  # the listing's heading and its total
 
 
@@ -72,20 +79,23 @@ def median(values):
     return values[middle] if len(values) % 2 else (values[middle - 1] + values[middle]) / 2
 
 
-page, find, engine = [], [], []
+page, find, engine, sizes = [], [], [], []
 for round_index in range(runs + 1):  # the first round warms the caches
-    f, p, c = run_find(), run_page(), run_cli()
-    for name, found in (("find", f[2]), ("the page", p[2]), ("quillo-cli", c[2] - CLI_EXTRA_LINES)):
+    f, p, c, z = run_find(), run_page(), run_cli(), run_find_sizes()
+    for name, found in (("find", f[2]), ("the page", p[2]), ("quillo-cli", c[2] - CLI_EXTRA_LINES),
+                        ("find -printf", z[2])):
         if found != rows:
             sys.exit(f"{name} found {found} files of {rows} ({hidden} hidden)")
     if round_index:
         find.append(f)
         page.append(p)
         engine.append(c)
+        sizes.append(z)
 
 page_wall, page_cpu = median([p[0] for p in page]), median([p[1] for p in page])
 find_wall, find_cpu = median([f[0] for f in find]), median([f[1] for f in find])
 cli_wall, cli_cpu = median([c[0] for c in engine]), median([c[1] for c in engine])
+sizes_wall, sizes_cpu = median([z[0] for z in sizes]), median([z[1] for z in sizes])
 mib = median([p[3] for p in page]) * 100000 / rows / 1024
 wall_ratio, cpu_ratio = page_wall / find_wall, page_cpu / max(find_cpu, 1e-3)
 goal = 1.5
@@ -94,6 +104,8 @@ print(f"| extension page, {rows} files that all match ({hidden} hidden) | find -
       f"| {'met' if wall_ratio <= goal else 'MISSED'} |")
 print(f"| extension page, {rows} files that all match | quillo-cli scan --ext (whole process, no window) | {page_wall:.3f} "
       f"| {cli_wall:.3f} | {page_wall / cli_wall:.2f}× | {page_cpu / max(cli_cpu, 1e-3):.2f}× | — | — |")
+print(f"| extension page, {rows} files that all match | find -iname -printf '%s' (each file's size) | {page_wall:.3f} "
+      f"| {sizes_wall:.3f} | {page_wall / sizes_wall:.2f}× | {page_cpu / max(sizes_cpu, 1e-3):.2f}× | — | — |")
 print(f"| extension page, memory per 100 000 rows (MiB) | — | {mib:.1f} | — | — | — | ≤ 8 "
       f"| {'met' if mib <= 8 else 'MISSED'} |")
 PY

@@ -38,7 +38,7 @@ SUMMARY=$BUILD_DIR/bench-summary.md
   echo "| work | reference | ours | reference | wall ratio | CPU ratio | goal | |"
   echo "|---|---|---|---|---|---|---|---|"
   for script in "${SCRIPTS[@]}"; do
-    grep -E '\| (met|MISSED) \|$' "$LOGS/$script.log" || true
+    grep -E '\| (met|MISSED|—) \|$' "$LOGS/$script.log" || true
   done
   echo
   for script in "${SCRIPTS[@]}"; do
