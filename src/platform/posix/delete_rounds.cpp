@@ -41,22 +41,14 @@ std::uint64_t ThisThread() {
 
 }  // namespace
 
+// Older kernels lack some of the operations: the calls go one by one then.
 SubmissionRing* FileDeleter::State::Ring() {
-  if (ringTried && ring && (ringThread != ThisThread() || !ring->MadeInThisProcess())) {
-    ring.reset();
-    ringTried = false;
+  const std::uint64_t thread = ThisThread();
+  if (thread != ringThread) {
+    if (ring.Held()) ring.Renew();
+    ringThread = thread;
   }
-  if (!ringTried) {
-    ringTried = true;
-    ringThread = ThisThread();
-    ring = SubmissionRing::Create(2 * kRound);
-    // Older kernels lack some of the operations: the calls one by one then.
-    if (ring &&
-        (ring->Capacity() < 2 * kRound ||
-         !ring->Supports({IORING_OP_OPENAT, IORING_OP_STATX, IORING_OP_UNLINKAT, IORING_OP_CLOSE})))
-      ring.reset();
-  }
-  return ring.get();
+  return ring.Get();
 }
 
 void FileDeleter::DeleteRun(const DeleteRequest* requests, size_t count, DeleteResult* results) {
@@ -86,7 +78,7 @@ void FileDeleter::State::DeleteRound(const DeleteRequest* requests, size_t count
   } else {
     Abandon(results);
   }
-  if (!ok) ring.reset();  // refused once: one call per step from now on
+  if (!ok) ring.Refuse();  // refused once: one call per step from now on
   for (RunItem& item : items) item.folder.reset();
 }
 

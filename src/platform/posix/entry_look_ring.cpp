@@ -14,27 +14,8 @@ namespace {
 
 constexpr unsigned kRoundSize = 128;
 
-struct ThreadRing {
-  bool tried = false;
-  std::unique_ptr<SubmissionRing> ring;
-
-  // Made at the thread's first look (again in a forked child); null where
-  // the kernel refuses rings or lacks the operation. It ends with its thread.
-  SubmissionRing* Get() {
-    if (ring && !ring->MadeInThisProcess()) {
-      ring.reset();
-      tried = false;
-    }
-    if (!tried) {
-      tried = true;
-      ring = SubmissionRing::Create(kRoundSize);
-      if (ring && !ring->Supports({IORING_OP_STATX})) ring.reset();
-    }
-    return ring.get();
-  }
-};
-
-thread_local ThreadRing threadRing;
+// Made at the thread's first look; it ends with its thread.
+thread_local KeptRing threadRing(kRoundSize, {IORING_OP_STATX});
 
 }  // namespace
 
@@ -51,16 +32,15 @@ bool LookAtEntries(int dirFd, const char* const* names, size_t count, EntryLook*
   SubmissionRing* ring = threadRing.Get();
   if (!ring) return false;
   for (size_t i = 0; i < count; ++i) looks[i].looked = false;
-  const size_t round = std::min<size_t>(ring->Capacity(), kRoundSize);
-  for (size_t begin = 0; begin < count; begin += round) {
-    const size_t end = std::min(count, begin + round);
+  for (size_t begin = 0; begin < count; begin += kRoundSize) {
+    const size_t end = std::min(count, begin + kRoundSize);
     for (size_t i = begin; i < end; ++i)
       PrepareLook(ring->Add(i), dirFd, names[i], AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
                   &looks[i].st);
     // A refused round cannot be told from vanished entries: the caller
     // looks again one by one, and this thread makes no more rounds.
     if (!ring->Run([&](std::uint64_t i, int res) { looks[i].looked = res == 0; })) {
-      threadRing.ring.reset();
+      threadRing.Refuse();
       return false;
     }
   }

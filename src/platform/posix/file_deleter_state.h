@@ -42,8 +42,7 @@ struct FileDeleter::State {
   std::optional<QByteArray> parentPath;
   // Shared with the files of a run that still need it.
   std::shared_ptr<const UniqueFd> parentFd = std::make_shared<UniqueFd>();
-  std::unique_ptr<SubmissionRing> ring;
-  bool ringTried = false;
+  KeptRing ring{2 * kRound, {IORING_OP_OPENAT, IORING_OP_STATX, IORING_OP_UNLINKAT, IORING_OP_CLOSE}};
   std::uint64_t ringThread = 0;  // the one thread a ring serves (see ThisThread)
   std::vector<RunItem> items;
 

@@ -99,7 +99,7 @@ SubmissionRing::~SubmissionRing() {
 
 bool SubmissionRing::MadeInThisProcess() const { return forks_ == ForksSoFar(); }
 
-bool SubmissionRing::Supports(std::initializer_list<int> ops) const {
+bool SubmissionRing::Supports(const std::vector<int>& ops) const {
   constexpr unsigned kOps = 256;
   std::vector<char> buffer(sizeof(io_uring_probe) + kOps * sizeof(io_uring_probe_op), 0);
   auto* probe = reinterpret_cast<io_uring_probe*>(buffer.data());
@@ -147,6 +147,16 @@ bool SubmissionRing::Run(const std::function<void(std::uint64_t, int)>& done) {
     __atomic_store_n(cqHead_, head, __ATOMIC_RELEASE);
   }
   return true;
+}
+
+SubmissionRing* KeptRing::Get() {
+  if (ring_ && !ring_->MadeInThisProcess()) Renew();
+  if (!tried_) {
+    tried_ = true;
+    ring_ = SubmissionRing::Create(entries_);
+    if (ring_ && (ring_->Capacity() < entries_ || !ring_->Supports(ops_))) ring_.reset();
+  }
+  return ring_.get();
 }
 
 }  // namespace platform

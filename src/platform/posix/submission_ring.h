@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -28,7 +29,7 @@ class SubmissionRing {
   bool MadeInThisProcess() const;
 
   // Whether the kernel knows every one of these operations (IORING_OP_...).
-  bool Supports(std::initializer_list<int> ops) const;
+  bool Supports(const std::vector<int>& ops) const;
 
   // How many operations one round may hold.
   unsigned Capacity() const { return entries_; }
@@ -65,6 +66,32 @@ class SubmissionRing {
   unsigned cqMask_ = 0;
   io_uring_cqe* cqes_ = nullptr;
   unsigned queued_ = 0;  // added since the last round
+};
+
+// A ring made at its first use and kept for the next rounds: made again in a
+// process forked since, and not at all where the kernel refuses rings, gives
+// fewer entries or lacks one of the operations.
+class KeptRing {
+ public:
+  KeptRing(unsigned entries, std::vector<int> ops) : entries_(entries), ops_(std::move(ops)) {}
+
+  // Null without a ring.
+  SubmissionRing* Get();
+  SubmissionRing* operator->() const { return ring_.get(); }
+  bool Held() const { return ring_ != nullptr; }
+  // After a refused round: no ring from now on, the calls go one by one.
+  void Refuse() { ring_.reset(); }
+  // Made again at the next Get (for another thread).
+  void Renew() {
+    ring_.reset();
+    tried_ = false;
+  }
+
+ private:
+  unsigned entries_;
+  std::vector<int> ops_;
+  bool tried_ = false;
+  std::unique_ptr<SubmissionRing> ring_;
 };
 
 }  // namespace platform
