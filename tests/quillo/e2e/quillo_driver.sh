@@ -7,6 +7,7 @@ QUILLO_PID=
 HOLDER_PID=
 MAIN=
 driver_cleanup() {
+  [ -n "$QUILLO_PID" ] && pkill -P "$QUILLO_PID" 2>/dev/null || true
   [ -n "$QUILLO_PID" ] && kill "$QUILLO_PID" 2>/dev/null || true
   [ -n "$HOLDER_PID" ] && kill "$HOLDER_PID" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -76,9 +77,10 @@ make_program_folder() {  # $1: built program folder, $2: new folder, $3: languag
 }
 
 # Starts the program from $PROG, answers its first question and waits for
-# the main window (MAIN).
+# the main window (MAIN). QUILLO_LAUNCH, if set, is a command put before the
+# program (QUILLO_PID is then that command's, which ends with the program).
 start_quillo_window() {
-  "$PROG/Quillo" &
+  ${QUILLO_LAUNCH:-} "$PROG/Quillo" &
   QUILLO_PID=$!
   wait_for window_of Upgrade || fail "no upgrade question"
   key_to "$(window_of Upgrade)" Escape

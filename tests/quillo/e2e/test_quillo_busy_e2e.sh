@@ -25,6 +25,10 @@ alive() { kill -0 "$QUILLO_PID" 2>/dev/null || fail "Quillo ended: $*"; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q Iconic; }
 
+# Each folder read of the program waits 20 ms, so that the scan outlasts the
+# checks however fast the machine and however loaded. The leak checker cannot
+# stop the threads of a traced program, so it stays off here.
+QUILLO_LAUNCH="env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq --seccomp-bpf -o /dev/null -e trace=getdents64 -e inject=getdents64:delay_exit=20000"
 start_quillo_window
 PAGE_WORK='Scanning|files found|Cleaning|files cleaned'
 
