@@ -20,6 +20,11 @@ const QColor kEarlier(20, 90, 200);
 const QColor kLater(20, 180, 60);
 const QColor kButtonColour(250, 200, 0);
 
+// What the window shows at a point of one of its controls.
+QColor ShownAt(QWidget* AWindow, QWidget& AControl, QPoint APos) {
+  return AWindow->grab().toImage().pixelColor(AControl.mapTo(AWindow, APos));
+}
+
 }  // namespace
 
 // A button at (50, 50) 100 x 40 overlaps an earlier sibling on its left half
@@ -35,17 +40,16 @@ TEST(SeeThrough, ATransparentButtonShowsTheParentAndEarlierSiblingsOnly) {
   Panel(window.get(), QRect(120, 0, 100, 200), kLater);
   ASSERT_TRUE(window.Show());
 
-  const QImage seen = button->grab().toImage();
-  EXPECT_EQ(seen.pixelColor(10, 20), kEarlier);           // window x 60
-  EXPECT_EQ(seen.pixelColor(60, 5), QColor(Qt::white));   // window x 110: the parent
-  EXPECT_EQ(seen.pixelColor(50, 20), QColor(Qt::red));    // the picture
-  EXPECT_EQ(seen.pixelColor(90, 20), QColor(Qt::white));  // under the later sibling: not shown
-  // In the window the later sibling lies above the button.
-  EXPECT_EQ(window->grab().toImage().pixelColor(140, 70), kLater);
-  EXPECT_EQ(window->grab().toImage().pixelColor(60, 70), kEarlier);
+  EXPECT_EQ(ShownAt(window.get(), *button, QPoint(10, 20)), kEarlier);           // window x 60
+  EXPECT_EQ(ShownAt(window.get(), *button, QPoint(60, 5)), QColor(Qt::white));   // window x 110: the parent
+  EXPECT_EQ(ShownAt(window.get(), *button, QPoint(50, 20)), QColor(Qt::red));    // the picture
+  EXPECT_EQ(ShownAt(window.get(), *button, QPoint(90, 20)), kLater);             // the later sibling lies above
 
   button->SetTransparent(false);
-  EXPECT_EQ(PixelAt(*button, QPoint(10, 20)), kButtonColour);
+  EXPECT_EQ(ShownAt(window.get(), *button, QPoint(10, 20)), kButtonColour);
+  EXPECT_EQ(ShownAt(window.get(), *button, QPoint(90, 20)), kLater);
+  button->SetTransparent(true);
+  EXPECT_EQ(ShownAt(window.get(), *button, QPoint(10, 20)), kEarlier);
 }
 
 TEST(SeeThrough, ASeeThroughParentShowsWhatLiesBeneathIt) {
@@ -56,7 +60,7 @@ TEST(SeeThrough, ASeeThroughParentShowsWhatLiesBeneathIt) {
   auto* button = new TZunImageButton(page);
   button->setGeometry(20, 20, 50, 20);
   ASSERT_TRUE(window.Show());
-  EXPECT_EQ(PixelAt(*button, QPoint(25, 10)), kEarlier);
+  EXPECT_EQ(ShownAt(window.get(), *button, QPoint(25, 10)), kEarlier);
 }
 
 TEST(SeeThrough, KarbinButtonShowsTheParentButNoSiblingsAndKeysOutItsColour) {

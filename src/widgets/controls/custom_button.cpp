@@ -5,15 +5,14 @@
 #include <algorithm>
 
 #include "widgets/controls/auto_size_bounds.h"
-#include "widgets/controls/backdrop.h"
 #include "widgets/text/picture_placement.h"
 #include "widgets/text/text_layout.h"
 #include "widgets/text/zun_alignment.h"
 
 TZunCustomButton::TZunCustomButton(QWidget* AParent) : TZunPushControl(AParent) {
+  // Not opaque: a transparent button paints over what the window has already
+  // painted beneath it (its parent and the siblings below it), as a label does.
   SetTransparent(true);
-  // Every pixel is painted from the off-screen picture.
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TZunCustomButton::SetTextTrimming(TZunTextTrimmingType AValue) {
@@ -65,26 +64,12 @@ void TZunCustomButton::PaintCaption(QPainter& APainter, const QString& AText) {
 }
 
 void TZunCustomButton::paintEvent(QPaintEvent*) {
-  const qreal ratio = devicePixelRatioF();
-  if (FBuffer.size() != size() * ratio) {
-    FBuffer = QPixmap(size() * ratio);
-    FBuffer.setDevicePixelRatio(ratio);
-  }
-  {
-    QPainter canvas(&FBuffer);
-    canvas.fillRect(rect(), Color());
-    if (Transparent()) PaintBackdrop(canvas, this, true);
-    PaintPicture(canvas, GetCurrentPicture());
-    if (DrawBorder()) PaintBorder(canvas);
-    if (DrawFocused() && hasFocus() && TabStop()) PaintFocus(canvas);
-    PaintCaption(canvas, Caption());
-  }
-  QPainter(this).drawPixmap(0, 0, FBuffer);
-}
-
-void TZunCustomButton::resizeEvent(QResizeEvent* AEvent) {
-  FBuffer = QPixmap();  // rebuilt at the new size on the next paint
-  TZunPushControl::resizeEvent(AEvent);
+  QPainter canvas(this);
+  if (!Transparent()) canvas.fillRect(rect(), Color());
+  PaintPicture(canvas, GetCurrentPicture());
+  if (DrawBorder()) PaintBorder(canvas);
+  if (DrawFocused() && hasFocus() && TabStop()) PaintFocus(canvas);
+  PaintCaption(canvas, Caption());
 }
 
 void TZunCustomButton::ClickAction() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 
 #include "widgets/text/caption_flags.h"
 #include "widgets/text/caption_layout.h"
@@ -74,7 +73,6 @@ class TZunCustomButton : public TZunPushControl {
   void TextChanged() override { RunAutoSize(); }
   void ClickAction() override;
   void paintEvent(QPaintEvent* AEvent) override;
-  void resizeEvent(QResizeEvent* AEvent) override;
 
  private:
   TCaptionParams CaptionParams() const;
@@ -90,5 +88,4 @@ class TZunCustomButton : public TZunPushControl {
   int FAutoSizeMaxHeight = 0;
   bool FAutoSize = false;
   quint32 FTextDrawFlags = kDefaultCaptionFlags;
-  QPixmap FBuffer;
 };
