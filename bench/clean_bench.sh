@@ -106,7 +106,9 @@ bench_on() {
   echo "$label: the delete step alone: $("$CLEAN_FILES" "$tree")"
 
   local prepare="{ test ! -e $tree || test \$(find $tree ! -type d | wc -l) -eq 0; } && "
-  prepare+="rm -rf $tree && $MAKE_TREE $tree $FILES 100 hidden"
+  # The fresh tree is written out before each run, so that its writeback
+  # falls in no one's time on a disk.
+  prepare+="rm -rf $tree && $MAKE_TREE $tree $FILES 100 hidden && sync"
   python3 bench/alternate.py --prepare "$prepare" "$RUNS" 1 "$RESULTS/$label.json" \
     "quillo-cli clean" "$CLI clean --yes --ext --dir $tree --ext-entry .tmp" \
     "find -type f -delete" "find $tree -type f -delete"
