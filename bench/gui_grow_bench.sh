@@ -59,7 +59,7 @@ printf '%s' '<?xml version="1.0" encoding="UTF-16" standalone="yes"?><Options><F
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # The progress window's text ("N files found. ...") with the time,
-# every 0.2 s, while the scan runs; the window is found also when minimised.
+# every 0.05 s, while the scan runs; the window is found also when minimised.
 sample_progress() {
   local window name
   while :; do
@@ -68,7 +68,7 @@ sample_progress() {
       name=${name%% *}
       echo "$(date +%s%N) ${name//[^0-9]/}"
     fi
-    sleep 0.2
+    sleep 0.05
   done
 }
 
@@ -103,7 +103,10 @@ scan_once() {  # $1: app or ext, $2: visible or minimised
   echo "$1 $2 $ms $rows $((after - before))" >>"$RESULTS"
 }
 
-# "first_rate last_rate" in files per second from a visible run's samples.
+# "first_rate last_rate" in files per second from a visible run's samples:
+# from the first sample to the first one past a tenth of the files, and from
+# the last one short of nine tenths (else the one before the last) to the
+# last.
 tenth_rates() {  # $1: page
   [ -s "$WORK/samples.$1" ] || { echo "- -"; return; }
   local expected=EXPECTED_$1
@@ -113,11 +116,11 @@ total = int(sys.argv[2])
 points = [(int(t) / 1e9, int(n)) for t, n in (l.split() for l in open(sys.argv[1]) if l.split()[1].isdigit())]
 def rate(a, b):
     return (b[1] - a[1]) / max(b[0] - a[0], 1e-9)
-first = next((p for p in points if p[1] >= total / 10), None)
-late = [p for p in points if p[1] <= total * 9 / 10]
-if len(points) < 3 or not first or not late or late[-1] == points[-1]:
+if len(points) < 3:
     print("- -")
 else:
+    first = next((p for p in points[1:] if p[1] >= total / 10), points[1])
+    late = [p for p in points[:-1] if p[1] <= total * 9 / 10] or points[-2:-1]
     print(f"{rate(points[0], first):.0f} {rate(late[-1], points[-1]):.0f}")
 PY
 }
