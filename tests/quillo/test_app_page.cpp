@@ -140,6 +140,38 @@ TEST_F(AppPageTest, CleanDeletesTheTickedFilesAndReportsTheLeftOnes) {
   EXPECT_TRUE(category.contains(QStringLiteral("[3 files, 300 bytes]"))) << category.toStdString();
 }
 
+// A clean of more files than the delete hands over at once: each outcome
+// lands on its own row across the runs (every tenth file unticked, one held
+// open in the second run, one gone in the third).
+TEST_F(AppPageTest, ACleanOfManyRunsGivesEachRowItsOwnOutcome) {
+  QStringList all;
+  for (int i = 0; i < 150; ++i) all << fixture.TempFile(QStringLiteral("f%1.tmp").arg(i, 3, 10, QLatin1Char('0')));
+  const QString held = all[101], gone = all[131];
+  fixture.HoldOpen(held);
+  Scan();
+  ASSERT_EQ(AppTab->Model().FileCount(0), 150);
+  QStringList unticked;
+  for (int i = 0; i < 150; i += 10) {
+    unticked << all[i];
+    AppTab->Model().setData(AppTab->Model().FileIndex(0, RowOf(all[i])), int(Qt::Unchecked), Qt::CheckStateRole);
+  }
+  ASSERT_TRUE(QFile::remove(gone));
+
+  TWindowAnswerer yes(IDYES);
+  QTest::mouseClick(window->btnAppClean, Qt::LeftButton);
+
+  QStringList rows = unticked + QStringList{held, gone};
+  rows.sort();
+  EXPECT_EQ(Rows(0), rows);
+  for (const QString& path : all)
+    EXPECT_EQ(QFile::exists(path), path == held || unticked.contains(path)) << path.toStdString();
+  EXPECT_TRUE(yes.FinishedStatus.contains(QStringLiteral("133 files are cleaned."))) << yes.FinishedStatus.toStdString();
+  EXPECT_TRUE(yes.FinishedStatus.contains(QStringLiteral("2 files were left: 1 vanished, 1 in use")))
+      << yes.FinishedStatus.toStdString();
+  const QString category = AppTab->Model().data(AppTab->Model().CategoryIndex(0), Qt::DisplayRole).toString();
+  EXPECT_TRUE(category.contains(QStringLiteral("[17 files,"))) << category.toStdString();
+}
+
 // A file named by bytes of the file system (not text the toolkit could write).
 QString WriteNative(const QString& AFolder, const QByteArray& AName) {
   const QByteArray path = platform::TextToNative(AFolder) + '/' + AName;

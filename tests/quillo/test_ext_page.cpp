@@ -214,6 +214,36 @@ TEST_F(ExtPageTest, CleanDeletesTheTickedFilesAndReportsTheLeftOnes) {
   EXPECT_TRUE(CleanControlsEnabled());
 }
 
+// A clean of more files than the delete hands over at once: each outcome
+// lands on its own row across the runs (every tenth file unticked, one held
+// open in the second run, one gone in the third).
+TEST_F(ExtPageTest, ACleanOfManyRunsGivesEachRowItsOwnOutcome) {
+  QStringList all;
+  for (int i = 0; i < 150; ++i) all << File(QStringLiteral("f%1.log").arg(i, 3, 10, QLatin1Char('0')));
+  const QString held = all[101], gone = all[131];
+  fixture.HoldOpen(held);
+  Scan();
+  ASSERT_EQ(ExtTab->ScanModel().FileCount(), 150);
+  QStringList unticked;
+  for (int i = 0; i < 150; i += 10) {
+    unticked << all[i];
+    Untick(all[i]);
+  }
+  ASSERT_TRUE(QFile::remove(gone));
+  TWindowAnswerer answer(IDYES);
+  QTest::mouseClick(window->btnExtClean, Qt::LeftButton);
+  QStringList rows = unticked + QStringList{held, gone};
+  rows.sort();
+  EXPECT_EQ(Rows(), rows);
+  for (const QString& path : all)
+    EXPECT_EQ(QFile::exists(path), path == held || unticked.contains(path)) << path.toStdString();
+  EXPECT_TRUE(ExtTab->ScanModel().Checked(RowOf(held)));
+  EXPECT_FALSE(ExtTab->ScanModel().Checked(RowOf(unticked.first())));
+  EXPECT_TRUE(answer.FinishedStatus.contains(QStringLiteral("133 files are cleaned."))) << answer.FinishedStatus.toStdString();
+  EXPECT_TRUE(answer.FinishedStatus.contains(QStringLiteral("2 files were left: 1 vanished, 1 in use")))
+      << answer.FinishedStatus.toStdString();
+}
+
 TEST_F(ExtPageTest, ACleanWhereEveryFileFailsKeepsEverything) {
   const QString held = File("held.log");
   fixture.HoldOpen(held);

@@ -10,6 +10,7 @@
 #include "platform/trash.h"
 #include "quillo/globals/global_objects.h"
 #include "quillo/dialogs/progress_dialog.h"
+#include "quillo/page_run/delete_batch.h"
 #include "quillo/page_run/progress_run.h"
 #include "quillo/page_run/scan_report.h"
 #include "util/file_time.h"
@@ -271,31 +272,33 @@ void TZKRForm_AppTab::CompactKeepingExpanded() {
 
 // A file the safe delete refuses keeps its row and counts as left over.
 void TZKRForm_AppTab::CleanCategory(int ACategory, int& ioVisited, bool& ioDeleted) {
-  platform::FileDeleter deleter;
   qint64 leftSize = 0;
   int remaining = 0;
+  TDeleteBatch batch([&](int ARow, platform::DeleteResult AResult) {
+    ++ioVisited;
+    const qint64 size = FModel.File(ACategory, ARow).Size;
+    if (AResult == platform::DeleteResult::Deleted) {
+      ioDeleted = true;
+      AddCleanedFile(*FQuillo, size);
+      --FVTLevel1CheckedCount;  // a checked row leaves the list
+      FModel.MarkDeleted(ACategory, ARow);
+    } else {
+      leftSize += size;
+      ++remaining;
+      FLeftFiles.Add(AResult);
+    }
+    ShowCleanProgress(ioVisited);
+  });
   for (int r = 0; r < FModel.FileCount(ACategory); ++r) {
-    PumpMessages();
     const TAppScanModel::TFileRow file = FModel.File(ACategory, r);
     if (!file.Checked) {
       leftSize += file.Size;
       ++remaining;
       continue;
     }
-    ++ioVisited;
-    const platform::DeleteResult result = deleter.Delete(FModel.FilePath(ACategory, r), file.Identity);
-    if (result == platform::DeleteResult::Deleted) {
-      ioDeleted = true;
-      AddCleanedFile(*FQuillo, file.Size);
-      --FVTLevel1CheckedCount;  // a checked row leaves the list
-      FModel.MarkDeleted(ACategory, r);
-    } else {
-      leftSize += file.Size;
-      ++remaining;
-      FLeftFiles.Add(result);
-    }
-    ShowCleanProgress(ioVisited);
+    batch.Add(r, FModel.FilePath(ACategory, r), file.Identity);
   }
+  batch.Flush();
   SetCategoryTotals(ACategory, remaining, leftSize);
 }
 

@@ -10,6 +10,7 @@
 #include "quillo/globals/global_objects.h"
 #include "quillo/ext_page/opt_vt_editor.h"
 #include "quillo/dialogs/progress_dialog.h"
+#include "quillo/page_run/delete_batch.h"
 #include "quillo/page_run/progress_run.h"
 #include "quillo/page_run/scan_report.h"
 #include "util/pump_messages.h"
@@ -166,23 +167,24 @@ void TZKRForm_ExtTab::ProgressStartClean() {
   const int total = FScanModel.CheckedCount();
   int visited = 0;
   bool deleted = false;
-  platform::FileDeleter deleter;
   FLastRefresh.invalidate();
-  for (int r = 0; r < FScanModel.FileCount(); ++r) {
-    if (!FScanModel.Checked(r)) continue;
-    PumpMessages();
+  TDeleteBatch batch([&](int ARow, platform::DeleteResult AResult) {
     ++visited;
-    const TZKRExtCleanerScanFileItem* item = FScanModel.File(r);
-    const platform::DeleteResult result = deleter.Delete(item->FullFileName(), item->Identity());
-    if (result == platform::DeleteResult::Deleted) {
+    if (AResult == platform::DeleteResult::Deleted) {
       deleted = true;
-      AddCleanedFile(*FQuillo, qint64(item->FileSize()));
-      FScanModel.MarkDeleted(r);
+      AddCleanedFile(*FQuillo, qint64(FScanModel.File(ARow)->FileSize()));
+      FScanModel.MarkDeleted(ARow);
     } else {
-      FLeftFiles.Add(result);
+      FLeftFiles.Add(AResult);
     }
     if (FProgressForm) ShowCleanProgress(*FProgressForm, *FQuillo, visited, total, FLastRefresh);
+  });
+  for (int r = 0; r < FScanModel.FileCount(); ++r) {
+    if (!FScanModel.Checked(r)) continue;
+    const TZKRExtCleanerScanFileItem* item = FScanModel.File(r);
+    batch.Add(r, item->FullFileName(), item->Identity());
   }
+  batch.Flush();
   FScanModel.CompactDeleted();
   FinishClean(FProgressForm, FLeftFiles, deleted);
 }
