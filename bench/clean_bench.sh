@@ -10,7 +10,9 @@
 # quillo-cli counts every file cleaned. The rows give the wall-time medians,
 # their ratio and the ratio of the CPU-time medians (user + system), and a
 # line tells where the time of each side goes (system calls per file, the
-# delete step alone).
+# delete step alone). A row without a goal gives the extension page's Clean
+# in the real main window (bench/gui_ext_scan, offscreen) on the same trees:
+# the time from the press to the finished clean, after an untimed scan.
 #
 # Usage: bench/clean_bench.sh [BUILD_DIR]   (an optimised build; bench/run.sh makes one)
 # Environment: BENCH_CLEAN_FILES (100000), BENCH_RUNS (5),
@@ -26,9 +28,10 @@ BUILD_DIR=$(realpath "${1:-build-bench}")
 CLI=$BUILD_DIR/bin/quillo-cli
 MAKE_TREE=$BUILD_DIR/bench/make_tree
 CLEAN_FILES=$BUILD_DIR/bench/clean_files
+PAGE=$BUILD_DIR/bench/gui_ext_scan
 FILES=${BENCH_CLEAN_FILES:-100000}
 RUNS=${BENCH_RUNS:-5}
-for tool in "$CLI" "$MAKE_TREE" "$CLEAN_FILES"; do
+for tool in "$CLI" "$MAKE_TREE" "$CLEAN_FILES" "$PAGE"; do
   [ -x "$tool" ] || { echo "missing $tool: build $BUILD_DIR first" >&2; exit 1; }
 done
 
@@ -113,6 +116,21 @@ bench_on() {
     "quillo-cli clean" "$CLI clean --yes --ext --dir $tree --ext-entry .tmp" \
     "find -type f -delete" "find $tree -type f -delete"
   [ "$(files_left "$tree")" -eq 0 ] || { echo "the last run left files" >&2; exit 1; }
+  page_clean "$label" "$tree"
+}
+
+# The extension page's Clean in the real main window (offscreen) on the same
+# trees, after its scan: RUNS runs, each line "clean_work_ms=… clean_cpu_ms=…"
+# into RESULTS/LABEL.page.
+page_clean() {  # $1: label, $2: tree
+  local line
+  for _ in $(seq "$RUNS"); do
+    fresh_tree "$2"
+    sync
+    line=$("$PAGE" "$2" .tmp clean 2>/dev/null | tail -1)
+    [ "$(files_left "$2")" -eq 0 ] || { echo "the page's clean left $(files_left "$2") files" >&2; exit 1; }
+    echo "$line" >>"$RESULTS/$1.page"
+  done
 }
 
 RESULTS=$(mktemp -d "$TEMP/quillo-clean-results.XXXXXX")
@@ -122,7 +140,7 @@ if [ -n "$TMPFS" ]; then bench_on tmpfs "$TMPFS"; else echo "no tmpfs folder: th
 bench_on disk "$(disk_folder)"
 
 python3 - "$RESULTS" "$FILES" <<'PY'
-import json, os, sys
+import json, os, statistics, sys
 results, files = sys.argv[1], int(sys.argv[2])
 rows = [("tmpfs", 1.3), ("disk", 1.0)]
 count = f"{files:,}".replace(",", " ")
@@ -139,4 +157,10 @@ for label, goal in rows:
     print(f"| clean of {count} files, {label} | `find -type f -delete` | {ours['wall_median']:.3f} "
           f"| {ref['wall_median']:.3f} | {ratio:.2f} | {cpu:.2f} | ≤ {goal:.1f} "
           f"| {'met' if ratio <= goal else 'MISSED'} |")
+    page = [dict(field.split("=") for field in line.split()) for line in open(os.path.join(results, label + ".page"))]
+    page_wall = statistics.median(int(p["clean_work_ms"]) for p in page) / 1000
+    page_cpu = statistics.median(int(p["clean_cpu_ms"]) for p in page) / 1000
+    print(f"| clean of {count} files, {label}, the extension page's Clean (offscreen) | `find -type f -delete` "
+          f"| {page_wall:.3f} | {ref['wall_median']:.3f} | {page_wall / ref['wall_median']:.2f} "
+          f"| {page_cpu / ref['cpu_median']:.2f} | — | — |")
 PY

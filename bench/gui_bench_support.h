@@ -18,11 +18,12 @@ inline qint64 ResidentKb() {
 }
 
 // The first-show question is answered No, as a user who only scans would.
-inline void AnswerQuestions(QTimer& ATimer) {
-  QObject::connect(&ATimer, &QTimer::timeout, [] {
+// With AAnswer Yes, the clean's question is answered Yes instead.
+inline void AnswerQuestions(QTimer& ATimer, QMessageBox::StandardButton AAnswer = QMessageBox::No) {
+  QObject::connect(&ATimer, &QTimer::timeout, [AAnswer] {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-        if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
+        if (QAbstractButton* button = box->button(AAnswer)) button->click();
   });
   ATimer.start(20);
 }
