@@ -17,7 +17,7 @@ prepare_program 1033
 
 # Enough files that the scan and the clean last while the checks run; the
 # checks fail rather than pass when the work ended before them.
-FILES=${QUILLO_BUSY_FILES:-80000}
+FILES=${QUILLO_BUSY_FILES:-20000}
 make_temp_files "$WORK/tmp" "$FILES"
 files_left() { find "$WORK/tmp" -type f | wc -l; }
 
@@ -25,10 +25,12 @@ alive() { kill -0 "$QUILLO_PID" 2>/dev/null || fail "Quillo ended: $*"; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q Iconic; }
 
-# Each folder read of the program waits 20 ms, so that the scan outlasts the
-# checks however fast the machine and however loaded. The leak checker cannot
-# stop the threads of a traced program, so it stays off here.
-QUILLO_LAUNCH="env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq --seccomp-bpf -o /dev/null -e trace=getdents64 -e inject=getdents64:delay_exit=20000"
+# Each folder read of the program waits 0.1 s and each file lock call (one
+# per file deleted) 0.1 ms, so that the scan and the clean outlast the checks
+# however fast the machine and however loaded. The leak checker cannot stop
+# the threads of a traced program, so it stays off here.
+QUILLO_LAUNCH="env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq --seccomp-bpf -o /dev/null"
+QUILLO_LAUNCH+=" -e trace=getdents64,fcntl -e inject=getdents64:delay_exit=100000 -e inject=fcntl:delay_exit=100"
 start_quillo_window
 PAGE_WORK='Scanning|files found|Cleaning|files cleaned'
 
