@@ -47,6 +47,7 @@ void TimeClean(TfrmZKR* AWindow) {
   AnswerQuestions(yes, QMessageBox::Yes);
   QElapsedTimer clock;
   qint64 cleanMs = -1;
+  qint64 cleanCpuMs = -1;
   qint64 cpuBefore = 0;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -56,7 +57,7 @@ void TimeClean(TfrmZKR* AWindow) {
       if (!progress->windowTitle().contains(QStringLiteral("finished"), Qt::CaseInsensitive)) continue;
       if (cleanMs < 0) {
         cleanMs = clock.elapsed();
-        cpuBefore = ProcessCpuMs() - cpuBefore;
+        cleanCpuMs = ProcessCpuMs() - cpuBefore;
       }
       progress->CancelButton()->Click();
     }
@@ -66,7 +67,7 @@ void TimeClean(TfrmZKR* AWindow) {
   clock.start();
   AWindow->btnExtClean->Click();
   std::printf("clean_ms=%lld clean_work_ms=%lld clean_cpu_ms=%lld rows_left=%d\n", cleanMs, cleanMs - kStartDelayMs,
-              cpuBefore, ExtTab->ScanModel().rowCount());
+              cleanCpuMs, ExtTab->ScanModel().rowCount());
 }
 
 }  // namespace
